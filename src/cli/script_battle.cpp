@@ -1,5 +1,5 @@
-// Script commands that play a battle: the clock, the start button, the lists of the side panel,
-// the target marks and the keys, each through the same handler the window calls.
+// Script commands that play a battle: the clock, the start button, the lists of the side panel
+// and the keys, each through the same handler the window calls.
 #include <array>
 
 #include "battle/clock.h"
@@ -53,20 +53,17 @@ const PanelList& ParsePanelList(const std::string& word) {
     throw ScriptError{"list must be command or item, not \"" + word + "\""};
 }
 
-// An entry by its exact text, or by its index in the list.
-int ParseEntry(const ListBox& list, const std::string& word) {
-    if (const int index = list.find(word); index >= 0) return index;
-    if (list.count() > 0 && !word.empty() && word.find_first_not_of("0123456789") == std::string::npos)
-        return static_cast<int>(ParseInteger(word, 0, list.count() - 1, "entry index"));
-    throw ScriptError{"no entry " + word + " in the list"};
-}
-
 } // namespace
 
 void TickCommand(Script& script, const Words& words) {
     RequireWords(words, 0, 1, "tick [N]");
     const std::int64_t ticks = words.empty() ? 1 : ParseInteger(words[0], 1, kMostTicks, "ticks");
-    for (std::int64_t i = 0; i < ticks; ++i) BattleClockTick(script.game);
+    for (std::int64_t i = 0; i < ticks; ++i) {
+        BattleClockTick(script.game);
+        // Boxes emptied between two turns are seen empty, so the next turn's lines count as new
+        // even when they repeat the last ones word for word.
+        script.platform.capture();
+    }
 }
 
 void StartCommand(Script& script, const Words& words) {
@@ -96,16 +93,6 @@ void KeyCommand(Script& script, const Words& words) {
     for (const KeyTarget& row : kKeyTargets)
         if (row.name == words[1]) return row.key(script.game, slot, code);
     throw ScriptError{"no key handler for " + words[1]};
-}
-
-void HoverCommand(Script& script, const Words& words) {
-    RequireWords(words, 1, 1, "hover SLOT");
-    HoverSlot(script.game, ParseSlot(words[0], kLastBattleSlot));
-}
-
-void ClickCommand(Script& script, const Words& words) {
-    RequireWords(words, 1, 1, "click SLOT");
-    ClickTarget(script.game, ParseSlot(words[0], kLastBattleSlot));
 }
 
 } // namespace vk2::cli

@@ -1,11 +1,16 @@
 #include "cli/script_command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "cli/script_context.h"
 
@@ -20,7 +25,7 @@ struct CommandRow {
 };
 
 // keyword, handler
-constexpr std::array<CommandRow, 19> kCommands{{
+constexpr std::array<CommandRow, 27> kCommands{{
     {"picture", PictureCommand},
     {"fighter", FighterCommand},
     {"set", SetCommand},
@@ -40,6 +45,13 @@ constexpr std::array<CommandRow, 19> kCommands{{
     {"key", KeyCommand},
     {"hover", HoverCommand},
     {"click", ClickCommand},
+    {"move", MoveCommand},
+    {"mouseup", MouseUpCommand},
+    {"list", ListCommand},
+    {"menu", MenuCommand},
+    {"bgm", BgmCommand},
+    {"tension", TensionCommand},
+    {"music-answer", MusicAnswerCommand},
 }};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -58,6 +70,32 @@ void RunLine(Script& script, const std::string& line) {
     if (handler == nullptr) throw ScriptError{"unknown command " + words.front()};
     words.erase(words.begin());
     handler(script, words);
+}
+
+std::string SystemReason() {
+    return std::generic_category().message(errno);
+}
+
+// Reads the whole script before any line runs; returns why it cannot be read, or nothing.
+std::string ReadScriptFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot open " + path + ": " + SystemReason();
+    // A folder opens like a file and only fails on the first read, with the reason to show.
+    std::string problem;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            problem = "cannot read " + path + ": " + SystemReason();
+            break;
+        }
+    }
+    ::close(fd);
+    return problem;
 }
 
 bool IsBlank(char c) {
@@ -96,12 +134,14 @@ int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostr
         if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         try {
             RunLine(script, line);
+            // What the line left in the message boxes is on the screen now.
+            script.platform.capture();
         } catch (const ScriptError& e) {
-            err << "line " << number << ": " << e.reason << "\n";
+            err << "line " << number << ": " << Escaped(e.reason) << "\n";
             return e.status;
         } catch (const std::exception& e) {
             // A rule that runs out of scripted rolls, or any other fault inside the game.
-            err << "line " << number << ": " << e.what() << "\n";
+            err << "line " << number << ": " << Escaped(e.what()) << "\n";
             return kScriptCheckFailed;
         }
     }
@@ -113,12 +153,13 @@ int ScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "usage: vellumark2-cli script FILE\n";
         return kScriptMalformed;
     }
-    std::ifstream file(args[0], std::ios::binary);
-    if (!file) {
-        err << "script: cannot open " << args[0] << "\n";
+    std::string text;
+    if (const std::string problem = ReadScriptFile(args[0], text); !problem.empty()) {
+        err << "script: " << Escaped(problem) << "\n";
         return kScriptMalformed;
     }
-    return RunScript(file, std::filesystem::path(args[0]).parent_path(), out, err);
+    std::istringstream lines(text);
+    return RunScript(lines, std::filesystem::path(args[0]).parent_path(), out, err);
 }
 
 } // namespace vk2::cli

@@ -8,9 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "cli/headless_platform.h"
+#include "cli/script_platform.h"
 #include "core/random.h"
 #include "model/game.h"
 
@@ -28,9 +29,11 @@ struct ScriptError {
 };
 
 struct Script {
-    explicit Script(std::filesystem::path folder, std::ostream& out) : folder(std::move(folder)), out(out) {}
+    explicit Script(std::filesystem::path folder, std::ostream& out) : folder(std::move(folder)), out(out) {
+        platform.attach(game);
+    }
 
-    HeadlessPlatform platform;
+    ScriptPlatform platform;
     ScriptedRandom random;
     Game game{platform, random};
     std::filesystem::path folder; // relative paths in the script start here
@@ -44,10 +47,35 @@ using Words = std::vector<std::string>;
 std::int64_t ParseInteger(const std::string& word, std::int64_t lo, std::int64_t hi, std::string_view what);
 double ParseReal(const std::string& word, std::string_view what);
 SlotIndex ParseSlot(const std::string& word, SlotIndex last);
+// An entry of the list by its exact text, or by its index.
+int ParseEntry(const ListBox& list, const std::string& word);
+// "NAME[K]" split into NAME and the word K; no value for a plain name.
+std::optional<std::pair<std::string, std::string>> SplitIndexedName(const std::string& word);
 // "front" or "back"; no value for "auto", the row the fighter would choose itself.
 std::optional<int> ParseRow(const std::string& word);
+// Control bytes written out as \r, \n, \t or \xNN, so an echoed word cannot garble the output.
+std::string Escaped(std::string_view text);
+// A text in double quotes, escaped, so that blanks at its ends can be seen.
+std::string Quoted(std::string_view text);
+std::string ShownText(bool visible);
+std::string ColourText(Colour c);
+
 // Throws the usage text unless there are between min and max words.
 void RequireWords(const Words& words, std::size_t min, std::size_t max, std::string_view usage);
+
+// The visibility of a slot's control (View, Cursor, HP, Chara, ...) or of a control of the window
+// (ReadyGo, Exi, ...) by its name; an unknown name throws.
+bool SlotControlVisible(const Game& game, SlotIndex slot, const std::string& name);
+bool WindowControlVisible(const Game& game, const std::string& name);
+// The control with the keyboard focus, as "Command(3)", "LetsClose" or "none".
+std::string FocusText(const Game& game);
+// The menu item name(index) (index -1 for a single item) or the top-level menu called name.
+std::string MenuText(Game& game, const std::string& name, int index);
+
+// What the rules showed and sent out: "transcript", "sounds" and "music" since they were last
+// taken. TakeRecords prints the records named by all the words, and throws for any other word.
+bool IsRecord(const std::string& word);
+std::string TakeRecords(Script& script, const Words& words);
 
 // One function per script command.
 void PictureCommand(Script& script, const Words& words);
@@ -69,5 +97,12 @@ void ConfirmEntryCommand(Script& script, const Words& words);
 void KeyCommand(Script& script, const Words& words);
 void HoverCommand(Script& script, const Words& words);
 void ClickCommand(Script& script, const Words& words);
+void MoveCommand(Script& script, const Words& words);
+void MouseUpCommand(Script& script, const Words& words);
+void ListCommand(Script& script, const Words& words);
+void MenuCommand(Script& script, const Words& words);
+void BgmCommand(Script& script, const Words& words);
+void TensionCommand(Script& script, const Words& words);
+void MusicAnswerCommand(Script& script, const Words& words);
 
 } // namespace vk2::cli

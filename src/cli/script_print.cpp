@@ -19,14 +19,6 @@ struct PrintRow {
     int slots; // 7 when the preview slot has it, 6 for battle slots only
 };
 
-std::string ColourText(Colour c) {
-    return Num(RedOf(c)) + "," + Num(GreenOf(c)) + "," + Num(BlueOf(c));
-}
-
-std::string ShownText(bool visible) {
-    return visible ? "shown" : "hidden";
-}
-
 // Entries in brackets with their numbers; the selected one is marked with ">".
 std::string ListText(const ListBox& list) {
     if (list.entries.empty()) return "(none)";
@@ -65,8 +57,12 @@ template <std::size_t N> std::string NumbersText(const std::array<std::uint8_t, 
     return text;
 }
 
+std::string TensionBarText(const Label& bar) {
+    return ShownText(bar.visible) + " width " + Num(bar.rect.width) + " colour " + ColourText(bar.backColour);
+}
+
 // name, what it prints, slots that have it
-constexpr std::array<PrintRow, 15> kPrintRows{{
+constexpr std::array<PrintRow, 20> kPrintRows{{
     {"hp", [](Script& s, SlotIndex slot) { return s.game.form.HP[slot].text; }, kBattleSlots},
     {"mp", [](Script& s, SlotIndex slot) { return s.game.form.MP[slot].text; }, kBattleSlots},
     {"commands", [](Script& s, SlotIndex slot) { return ListText(s.game.form.Command[slot]); }, kSlots},
@@ -96,6 +92,20 @@ constexpr std::array<PrintRow, 15> kPrintRows{{
                 " " + ColourText(form.ViewFrame[slot].borderColour);
      },
      kSlots},
+    {"frameColour",
+     [](Script& s, SlotIndex slot) { return ColourText(s.game.form.ViewFrame[slot].borderColour); }, kSlots},
+    {"frameBorder", [](Script& s, SlotIndex slot) { return Num(s.game.form.ViewFrame[slot].borderStyle); },
+     kSlots},
+    {"tensionBar", [](Script& s, SlotIndex slot) { return TensionBarText(s.game.form.TGage[slot]); },
+     kBattleSlots},
+    {"winch",
+     [](Script& s, SlotIndex slot) {
+         const Button& button = s.game.form.WinCh[slot];
+         return Quoted(button.caption) + (button.enabled ? " enabled" : " disabled");
+     },
+     kBattleSlots},
+    {"status", [](Script& s, SlotIndex slot) { return OneLine(s.game.form.Status[slot].text); },
+     kBattleSlots},
 }};
 
 struct GameRow {
@@ -104,12 +114,22 @@ struct GameRow {
 };
 
 // name, what it prints
-constexpr std::array<GameRow, 5> kGameRows{{
-    {"phase", [](Script& s) { return Num(s.game.phase); }},
+constexpr std::array<GameRow, 9> kGameRows{{
     {"background", [](Script& s) { return ColourText(s.game.form.backColour); }},
     {"party", [](Script& s) { return Num(s.game.partySize[0]) + " " + Num(s.game.partySize[1]); }},
-    {"actionCode", [](Script& s) { return Num(s.game.actionCode); }},
     {"unusedRolls", [](Script& s) { return Num(static_cast<std::int64_t>(s.random.unused())); }},
+    {"caption", [](Script& s) { return Quoted(s.game.form.caption); }},
+    {"ATB",
+     [](Script& s) {
+         const Timer& timer = s.game.form.ATB;
+         return std::string(timer.enabled ? "enabled " : "disabled ") + Num(timer.intervalMs) + " ms";
+     }},
+    {"Exi",
+     [](Script& s) { return Quoted(s.game.form.Exi.caption) + " " + ShownText(s.game.form.Exi.visible); }},
+    // The two flags the summon and mimic commands keep in Exi.
+    {"summonMarker", [](Script& s) { return Quoted(s.game.form.Exi.caption); }},
+    {"mimicInProgress", [](Script& s) { return std::string(s.game.form.Exi.visible ? "0" : "1"); }},
+    {"focus", [](Script& s) { return FocusText(s.game); }},
 }};
 
 void RequireSlotHas(SlotIndex slot, int slots, std::string_view name) {
@@ -129,36 +149,81 @@ std::string SlotValue(Script& script, SlotIndex slot, const std::string& name) {
     return Num(field->get(script.game.f, slot));
 }
 
-void PrintSlot(Script& script, SlotIndex slot, const Words& words) {
-    const std::string prefix = "slot " + Num(slot) + " ";
-    for (std::size_t i = 1; i < words.size(); ++i) {
-        if (words[i] == "counter") {
-            if (++i == words.size()) throw ScriptError{"counter needs its number"};
-            RequireSlotHas(slot, kBattleSlots, "counter");
-            const auto k = static_cast<int>(ParseInteger(words[i], 0, kCounters - 1, "counter"));
-            script.out << prefix << "counter " << k << " = " << Num(script.game.f.counter(slot, k)) << "\n";
-        } else {
-            script.out << prefix << words[i] << " = " << SlotValue(script, slot, words[i]) << "\n";
-        }
-    }
+// The word after a two-word value ("counter 12", "visible Cursor").
+const std::string& Argument(const Words& words, std::size_t& i, std::string_view missing) {
+    if (++i == words.size()) throw ScriptError{std::string(missing)};
+    return words[i];
 }
 
-void PrintGame(Script& script, const Words& words) {
+std::string SlotLines(Script& script, SlotIndex slot, const Words& words) {
+    const std::string prefix = "slot " + Num(slot) + " ";
+    std::string lines;
     for (std::size_t i = 1; i < words.size(); ++i) {
-        const GameRow* found = nullptr;
-        for (const GameRow& row : kGameRows)
-            if (row.name == words[i]) found = &row;
-        if (found == nullptr) throw ScriptError{"unknown game value " + words[i]};
-        script.out << "game " << words[i] << " = " << found->print(script) << "\n";
+        if (words[i] == "counter") {
+            const std::string& number = Argument(words, i, "counter needs its number");
+            RequireSlotHas(slot, kBattleSlots, "counter");
+            const auto k = static_cast<int>(ParseInteger(number, 0, kCounters - 1, "counter"));
+            lines += prefix + "counter " + Num(k) + " = " + Num(script.game.f.counter(slot, k)) + "\n";
+        } else if (words[i] == "visible") {
+            const std::string& control = Argument(words, i, "visible needs a control's name");
+            lines += prefix + "visible " + control + " = " +
+                     ShownText(SlotControlVisible(script.game, slot, control)) + "\n";
+        } else {
+            lines += prefix + words[i] + " = " + SlotValue(script, slot, words[i]) + "\n";
+        }
     }
+    return lines;
+}
+
+std::string FieldText(const Game& game, const GameField& field) {
+    std::string text;
+    for (int k = 0; k < field.size; ++k) text += (k > 0 ? " " : "") + Num(field.get(game, k));
+    return text;
+}
+
+std::string GameValue(Script& script, const std::string& name) {
+    for (const GameRow& row : kGameRows)
+        if (row.name == name) return row.print(script);
+    if (const GameField* field = FindGameField(name)) return FieldText(script.game, *field);
+    throw ScriptError{"unknown game value " + name};
+}
+
+std::string GameLines(Script& script, const Words& words) {
+    std::string lines;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "visible") {
+            const std::string& control = Argument(words, i, "visible needs a control's name");
+            lines += "game visible " + control + " = " +
+                     ShownText(WindowControlVisible(script.game, control)) + "\n";
+        } else {
+            lines += "game " + words[i] + " = " + GameValue(script, words[i]) + "\n";
+        }
+    }
+    return lines;
+}
+
+std::string MenuLines(Script& script, const Words& words) {
+    RequireWords(words, 2, 3, "print menu NAME [INDEX]");
+    const int index =
+        words.size() == 3 ? static_cast<int>(ParseInteger(words[2], 0, INT32_MAX, "menu index")) : -1;
+    const std::string name = index < 0 ? words[1] : words[1] + "(" + words[2] + ")";
+    return "menu " + name + " = " + MenuText(script.game, words[1], index) + "\n";
+}
+
+// Everything a print writes is gathered first, so a bad value stops it before any line is out.
+std::string PrintLines(Script& script, const Words& words) {
+    if (!words.empty() && IsRecord(words[0])) return TakeRecords(script, words);
+    RequireWords(words, 2, SIZE_MAX,
+                 "print SLOT|game WHAT... | print transcript|sounds|music | print menu NAME [INDEX]");
+    if (words[0] == "game") return GameLines(script, words);
+    if (words[0] == "menu") return MenuLines(script, words);
+    return SlotLines(script, ParseSlot(words[0], kPreviewSlot), words);
 }
 
 } // namespace
 
 void PrintCommand(Script& script, const Words& words) {
-    RequireWords(words, 2, SIZE_MAX, "print SLOT|game WHAT...");
-    if (words[0] == "game") return PrintGame(script, words);
-    PrintSlot(script, ParseSlot(words[0], kPreviewSlot), words);
+    script.out << PrintLines(script, words);
 }
 
 void ExpectUnusedRollsCommand(Script& script, const Words& words) {

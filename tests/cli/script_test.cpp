@@ -7,7 +7,9 @@
 
 #include "cli/cli.h"
 #include "cli/script_command.h"
+#include "cli/script_platform.h"
 #include "core/image.h"
+#include "core/text.h"
 #include "picture/png_save.h"
 #include "support/test_support.h"
 
@@ -84,6 +86,22 @@ TEST(ScriptTest, ErrorsNameTheLineAndStopTheScript) {
         {"fighter 0 front\nselect 0 command 99\n", 2, "line 2: entry index must be 0 to 7, not 99"},
         {"key 0 door 13\n", 2, "line 1: no key handler for door"},
         {"tick 0\n", 2, "line 1: ticks must be 1 to 100000, not 0"},
+        // Numbers that are no usable numbers, and numbers too large for any field.
+        {"random 0.5 nan\n", 2, "line 1: a random value must be a finite number, not nan"},
+        {"random -inf\n", 2, "line 1: a random value must be a finite number, not -inf"},
+        {"random 1e400\n", 2, "line 1: a random value 1e400 is out of range"},
+        {"set 0 tension 99999999999999999999\n", 2,
+         "line 1: tension 99999999999999999999 is out of range: it must be 0 to 255"},
+        // An echoed word cannot slip control bytes into the error output.
+        {"bo\x01g\x1b[2Jus\n", 2, "line 1: unknown command bo\\x01g\\x1B[2Jus"},
+        {"print game phase\x7f\n", 2, "line 1: unknown game value phase\\x7F"},
+        {"set game separatedMember 1\n", 2, "line 1: separatedMember is an array: set separatedMember[K]"},
+        {"set game targetSlot 7\n", 2, "line 1: targetSlot must be 0 to 6, not 7"},
+        {"tension 0 1001\n", 2, "line 1: delta must be -1000 to 1000, not 1001"},
+        {"menu mnuAuto 3\n", 2, "line 1: mnuAuto(3) is a separator"},
+        {"fighter 0 front\nlist 0 item remove ナイフ\n", 2, "line 2: no entry ナイフ in the list"},
+        {"click winch\n", 2,
+         "line 1: usage: click background|picture|cursor|cursortail|winch|mode|command|item [SLOT]"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunText(c.script);
@@ -91,6 +109,15 @@ TEST(ScriptTest, ErrorsNameTheLineAndStopTheScript) {
         EXPECT_EQ(outcome.err, c.error + "\n") << c.script;
     }
     EXPECT_EQ(RunText("party 2 2\nbogus 1\nprint game phase\n").out, "");
+}
+
+TEST(ScriptTest, APrintWithABadValuePrintsNothing) {
+    for (const std::string line : {"print 6 name hp", "print 0 name bogus", "print game phase bogus",
+                                   "print 0 visible HP visible Door", "print transcript game"}) {
+        const Outcome outcome = RunText("fighter 0 front\n" + line + "\n");
+        EXPECT_EQ(outcome.status, 2) << line;
+        EXPECT_EQ(outcome.out, "") << line;
+    }
 }
 
 TEST(ScriptTest, SetAndPrintGoThroughTheGameState) {
@@ -191,7 +218,177 @@ TEST(ScriptTest, CommandLineRunsAFileAndReportsMisuse) {
     EXPECT_EQ(vk2::cli::Run({"script", dir.file("s.vk2s")}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "game phase = 8\nslot 0 name = 赤い花\n");
     EXPECT_EQ(vk2::cli::Run({"script"}, out, err), 2);
-    EXPECT_EQ(vk2::cli::Run({"script", dir.file("none.vk2s")}, out, err), 2);
+
+    // A folder opens like a file on this system; it must not pass for an empty script.
+    for (const auto& [path, error] :
+         {std::pair{dir.file("none.vk2s"),
+                    "script: cannot open " + dir.file("none.vk2s") + ": No such file or directory\n"},
+          std::pair{dir.path().string(),
+                    "script: cannot read " + dir.path().string() + ": Is a directory\n"}}) {
+        std::ostringstream none;
+        std::ostringstream why;
+        EXPECT_EQ(vk2::cli::Run({"script", path}, none, why), 2) << path;
+        EXPECT_EQ(why.str(), error);
+        EXPECT_EQ(none.str(), "");
+    }
+}
+
+// The message boxes as the script's platform reads them at pauses.
+struct ReadBoxes {
+    ScriptPlatform platform;
+    ScriptedRandom random;
+    Game game{platform, random};
+    ReadBoxes() { platform.attach(game); }
+    void show(SlotIndex slot, const std::string& text) {
+        game.form.Message[static_cast<std::size_t>(slot)].text = text;
+        platform.pause(100);
+    }
+    std::vector<std::string> lines() {
+        std::vector<std::string> texts;
+        for (const ShownLine& line : platform.takeLines()) texts.push_back(Num(line.slot) + " " + line.text);
+        return texts;
+    }
+};
+
+TEST(ScriptPlatformTest, ReadsEachLineOnceAsTheBoxesShowThem) {
+    ReadBoxes boxes;
+    boxes.show(3, "会心の一撃！\r\n");
+    boxes.show(3, "会心の一撃！\r\n 3501 のダメージ！\r\n");
+    boxes.show(0, "体力消耗。");
+    boxes.show(0, "体力消耗。天使の祝福。\r\n\r\n");
+    EXPECT_EQ(boxes.lines(), (std::vector<std::string>{"3 会心の一撃！", "3  3501 のダメージ！",
+                                                       "0 体力消耗。", "0 天使の祝福。"}));
+    EXPECT_EQ(boxes.lines(), std::vector<std::string>{});
+
+    // The same words again after the box was seen empty are new lines; a rewritten box is read
+    // whole.
+    boxes.show(3, "");
+    boxes.show(3, "ミス！\r\n");
+    boxes.show(3, "反射！\r\n");
+    EXPECT_EQ(boxes.lines(), (std::vector<std::string>{"3 ミス！", "3 反射！"}));
+}
+
+TEST(ScriptTest, TranscriptShowsEveryActionEvenWhenItRepeatsTheLast) {
+    // Two misses in a row leave word for word the same boxes; the second must not be lost.
+    const std::string miss =
+        "phase 10\nselect 0 command たたかう\nconfirm 0 command\nhover 3\nrandom 0.5 0.5\n"
+        "click 3\n";
+    const Outcome outcome = RunText("party 1 1\nfighter 0 front weapon=レギュラーソード\nfighter 3 front\n"
+                                    "start\nprint transcript\ncounter 3 15 9\n" +
+                                    miss + miss + "print transcript\nprint transcript sounds\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string action = "[0] レギュラーソードで攻撃。\n[0] たたかう\n[3] ミス！\n";
+    EXPECT_EQ(outcome.out.substr(outcome.out.find("[0] レギュ")),
+              action + action + "transcript = (none)\nsounds = (none)\n");
+}
+
+TEST(ScriptTest, SoundsAndMusicArePrintedOnceWithTheAnswersGiven) {
+    const Outcome outcome = RunText("set game musicPlaying 1\n"
+                                    "music-answer \"Status bgm mode\" stopped\n"
+                                    "tick\n"
+                                    "print music\n"
+                                    "print music\n"
+                                    "music-answer \"Status bgm mode\" playing\n"
+                                    "tick\n"
+                                    "print music sounds\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "music \"Status bgm mode\" -> \"stopped\"\n"
+                           "music \"play bgm from 0\"\n"
+                           "music = (none)\n"
+                           "music \"Status bgm mode\" -> \"playing\"\n"
+                           "sounds = (none)\n");
+
+    // The effect sounds unless the menu has switched the effects off.
+    const std::string cast =
+        "phase 10\nselect 0 command 灰色三日月\nconfirm 0 command\nclick 0\nprint sounds\n";
+    const Outcome sounds =
+        RunText("party 1 1\nfighter 0 front r=1200 g=2600 b=900\nfighter 3 front\nstart\n" + cast +
+                "menu mnuSEoff\nprint menu mnuSEoff\n" + cast);
+    ASSERT_EQ(sounds.status, 0) << sounds.err;
+    EXPECT_EQ(sounds.out, "sounds = 15\nmenu mnuSEoff = checked enabled \"効果音オフ\"\nsounds = (none)\n");
+}
+
+TEST(ScriptTest, GameValuesAreSetAndPrintedByName) {
+    const Outcome outcome = RunText("set game fieldEffectTurns 4\n"
+                                    "set game separatedMember[1] 0\n"
+                                    "set game actionElements[8] 1\n"
+                                    "set game actionCode 100\n"
+                                    "print game fieldEffectTurns separatedMember actionElements actionCode\n"
+                                    "print game caption ATB Exi mimicInProgress focus visible ReadyGo\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "game fieldEffectTurns = 4\n"
+                           "game separatedMember = 3 0\n"
+                           "game actionElements = 0 0 0 0 0 0 0 0 1\n"
+                           "game actionCode = 100\n"
+                           "game caption = \"Vellumark2\"\n"
+                           "game ATB = enabled 1000 ms\n"
+                           "game Exi = \"\" shown\n"
+                           "game mimicInProgress = 0\n"
+                           "game focus = none\n"
+                           "game visible ReadyGo = hidden\n");
+}
+
+TEST(ScriptTest, ListEntriesComeAndGoAroundTheChosenOne) {
+    const Outcome outcome = RunText("fighter 0 front\n"
+                                    "list 0 item clear\n"
+                                    "list 0 item add 薬草 0\n"
+                                    "list 0 item add 毒針 0\n"
+                                    "select 0 item 毒針\n"
+                                    "list 0 item add \"★お守り\" 3 0\n"
+                                    "print 0 items\n"
+                                    "list 0 item remove 薬草\n"
+                                    "list 0 item remove 1\n"
+                                    "print 0 items\n"
+                                    "list 6 command clear\n"
+                                    "list 6 command add おどる 0\n"
+                                    "print 6 commands\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "slot 0 items = [★お守り 3] [薬草 0] [>毒針 0]\n"
+                           "slot 0 items = [★お守り 3]\n"
+                           "slot 6 commands = [おどる 0]\n");
+}
+
+TEST(ScriptTest, ClicksAndMenusReachThePanelsHandlers) {
+    const Outcome outcome = RunText("party 1 1\nfighter 0 front\nfighter 3 front\nstart\n"
+                                    "click winch 0\n"
+                                    "print 0 winch visible Command visible Status\n"
+                                    "click winch 0\n"
+                                    "print 0 winch visible Command\n"
+                                    "menu mnuAuto 0\n"
+                                    "print 0 mode\n"
+                                    "click mode 0\n"
+                                    "print 0 mode\n"
+                                    "menu mnuNotLvup\n"
+                                    "print menu mnuNotLvup\n"
+                                    "menu mnuPause\n"
+                                    "print menu mnuPause\n"
+                                    "print game ATB\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "slot 0 winch = \"ｺﾏﾝﾄﾞ選択\" enabled\n"
+                           "slot 0 visible Command = hidden\n"
+                           "slot 0 visible Status = shown\n"
+                           "slot 0 winch = \"ｽﾃｰﾀｽ参照\" enabled\n"
+                           "slot 0 visible Command = shown\n"
+                           "slot 0 mode = Auto\n"
+                           "slot 0 mode = Manual\n"
+                           "menu mnuNotLvup = checked enabled \"レベルアップしない\"\n"
+                           "menu mnuPause = enabled \"再開\"\n"
+                           "game ATB = disabled 1000 ms\n");
+}
+
+TEST(ScriptTest, TensionChangesGoThroughTheRules) {
+    // The boost doubles the change, the bar turns to the low band's colour, and the low band ends
+    // the madness.
+    const Outcome outcome = RunText("fighter 0 front\nset 0 tension 50\ncounter 0 32 1\ncounter 0 18 100\n"
+                                    "tension 0 -20\n"
+                                    "print 0 tension tensionBar counter 18\n"
+                                    "tension 0 -1000\n"
+                                    "print 0 tension\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "slot 0 tension = 10\n"
+                           "slot 0 tensionBar = shown width 0 colour 102,221,255\n"
+                           "slot 0 counter 18 = 0\n"
+                           "slot 0 tension = 0\n");
 }
 
 } // namespace

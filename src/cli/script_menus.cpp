@@ -1,0 +1,96 @@
+// Script commands for the menu bar: clicks on its items, and the music chosen in it.
+#include <array>
+
+#include "cli/script_context.h"
+#include "core/text.h"
+#include "play/manual_input.h"
+
+namespace vk2::cli {
+namespace {
+
+constexpr int kMusicItems = 11; // "なし" and ten music files
+
+void ToggleCheck(Game&, MenuItem& item) {
+    item.checked = !item.checked;
+}
+
+struct MenuClick {
+    std::string_view name;
+    bool indexed; // an item of a control array, clicked as NAME INDEX
+    void (*click)(Game&, MenuItem&);
+};
+
+// The menu items a script can click, and what their Click runs. The rule options only carry a
+// check mark that the rules read.
+// name, indexed, Click
+constexpr std::array<MenuClick, 4> kMenuClicks{{
+    {"mnuBooty", false, ToggleCheck},
+    {"mnuNotLvup", false, ToggleCheck},
+    {"mnuSEoff", false, ToggleCheck},
+    {"mnuAuto", true, [](Game& g, MenuItem& item) { ToggleAutoMenu(g, item.index); }},
+}};
+
+// "ポーズ" is a top-level menu that acts itself.
+constexpr std::string_view kPauseMenu = "mnuPause";
+
+std::string ItemName(const std::string& name, int index) {
+    return index < 0 ? name : name + "(" + Num(index) + ")";
+}
+
+MenuItem& FindItem(Game& game, const std::string& name, int index) {
+    MenuItem* item = game.form.menus.find(name, index);
+    if (item == nullptr) throw ScriptError{"no menu item " + ItemName(name, index)};
+    if (item->isSeparator()) throw ScriptError{ItemName(name, index) + " is a separator"};
+    return *item;
+}
+
+std::string EnabledText(bool enabled) {
+    return enabled ? "enabled" : "disabled";
+}
+
+} // namespace
+
+std::string MenuText(Game& game, const std::string& name, int index) {
+    if (const MenuItem* item = game.form.menus.find(name, index))
+        return std::string(item->checked ? "checked" : "unchecked") + " " + EnabledText(item->enabled) + " " +
+               Quoted(item->caption);
+    const Menu* menu = index < 0 ? game.form.menus.findMenu(name) : nullptr;
+    if (menu == nullptr) throw ScriptError{"no menu item " + ItemName(name, index)};
+    return EnabledText(menu->enabled) + " " + Quoted(menu->caption);
+}
+
+void MenuCommand(Script& script, const Words& words) {
+    RequireWords(words, 1, 2, "menu NAME [INDEX]");
+    Game& game = script.game;
+    const std::string& name = words[0];
+    if (name == kPauseMenu) {
+        RequireWords(words, 1, 1, "menu mnuPause");
+        if (game.form.menus.findMenu(name)->enabled) TogglePause(game);
+        return;
+    }
+    for (const MenuClick& row : kMenuClicks) {
+        if (row.name != name) continue;
+        if (row.indexed != (words.size() == 2))
+            throw ScriptError{row.indexed ? "usage: menu " + name + " INDEX" : "usage: menu " + name};
+        const int index =
+            row.indexed ? static_cast<int>(ParseInteger(words[1], 0, INT32_MAX, "menu index")) : -1;
+        MenuItem& item = FindItem(game, name, index);
+        // A greyed item takes no click, as in the window.
+        if (item.enabled) row.click(game, item);
+        return;
+    }
+    throw ScriptError{"no click on menu item " + name + " in scripts"};
+}
+
+void BgmCommand(Script& script, const Words& words) {
+    RequireWords(words, 1, 2, "bgm N [FILE-NAME]");
+    Game& game = script.game;
+    const auto chosen = static_cast<int>(ParseInteger(words[0], 0, kMusicItems - 1, "music item"));
+    if (chosen == 0 && words.size() == 2)
+        throw ScriptError{"music item 0 is \"なし\" and takes no file name"};
+    for (int i = 0; i < kMusicItems; ++i) FindItem(game, "mnuBGM", i).checked = i == chosen;
+    if (words.size() == 2) FindItem(game, "mnuBGM", chosen).caption = words[1];
+    game.comboSetting = static_cast<std::int16_t>(game.herbOption() * kMusicItems + chosen);
+}
+
+} // namespace vk2::cli
