@@ -69,8 +69,9 @@ bool SlotControlVisible(const Game& game, SlotIndex slot, const std::string& nam
 bool WindowControlVisible(const Game& game, const std::string& name);
 // The control with the keyboard focus, as "Command(3)", "LetsClose" or "none".
 std::string FocusText(const Game& game);
-// The menu item name(index) (index -1 for a single item) or the top-level menu called name.
-std::string MenuText(Game& game, const std::string& name, int index);
+// The printed line of the menu item name(index) (index -1 for a single item), or of the top-level
+// menu called name: "menu mnuBooty = checked enabled "戦利品ルール"".
+std::string MenuLine(Game& game, const std::string& name, int index);
 
 // What the rules showed and sent out: "transcript", "sounds" and "music" since they were last
 // taken. TakeRecords prints the records named by all the words, and throws for any other word.

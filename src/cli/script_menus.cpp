@@ -50,13 +50,14 @@ std::string EnabledText(bool enabled) {
 
 } // namespace
 
-std::string MenuText(Game& game, const std::string& name, int index) {
+std::string MenuLine(Game& game, const std::string& name, int index) {
+    const std::string start = "menu " + ItemName(name, index) + " = ";
     if (const MenuItem* item = game.form.menus.find(name, index))
-        return std::string(item->checked ? "checked" : "unchecked") + " " + EnabledText(item->enabled) + " " +
+        return start + (item->checked ? "checked " : "unchecked ") + EnabledText(item->enabled) + " " +
                Quoted(item->caption);
     const Menu* menu = index < 0 ? game.form.menus.findMenu(name) : nullptr;
     if (menu == nullptr) throw ScriptError{"no menu item " + ItemName(name, index)};
-    return EnabledText(menu->enabled) + " " + Quoted(menu->caption);
+    return start + EnabledText(menu->enabled) + " " + Quoted(menu->caption);
 }
 
 void MenuCommand(Script& script, const Words& words) {
@@ -65,7 +66,8 @@ void MenuCommand(Script& script, const Words& words) {
     const std::string& name = words[0];
     if (name == kPauseMenu) {
         RequireWords(words, 1, 1, "menu mnuPause");
-        if (game.form.menus.findMenu(name)->enabled) TogglePause(game);
+        if (const Menu* pause = game.form.menus.findMenu(name); pause != nullptr && pause->enabled)
+            TogglePause(game);
         return;
     }
     for (const MenuClick& row : kMenuClicks) {

@@ -114,7 +114,7 @@ struct GameRow {
 };
 
 // name, what it prints
-constexpr std::array<GameRow, 9> kGameRows{{
+constexpr std::array<GameRow, 8> kGameRows{{
     {"background", [](Script& s) { return ColourText(s.game.form.backColour); }},
     {"party", [](Script& s) { return Num(s.game.partySize[0]) + " " + Num(s.game.partySize[1]); }},
     {"unusedRolls", [](Script& s) { return Num(static_cast<std::int64_t>(s.random.unused())); }},
@@ -124,9 +124,7 @@ constexpr std::array<GameRow, 9> kGameRows{{
          const Timer& timer = s.game.form.ATB;
          return std::string(timer.enabled ? "enabled " : "disabled ") + Num(timer.intervalMs) + " ms";
      }},
-    {"Exi",
-     [](Script& s) { return Quoted(s.game.form.Exi.caption) + " " + ShownText(s.game.form.Exi.visible); }},
-    // The two flags the summon and mimic commands keep in Exi.
+    // The two flags the summon and mimic commands keep in Exi: its caption and its visibility.
     {"summonMarker", [](Script& s) { return Quoted(s.game.form.Exi.caption); }},
     {"mimicInProgress", [](Script& s) { return std::string(s.game.form.Exi.visible ? "0" : "1"); }},
     {"focus", [](Script& s) { return FocusText(s.game); }},
@@ -206,8 +204,7 @@ std::string MenuLines(Script& script, const Words& words) {
     RequireWords(words, 2, 3, "print menu NAME [INDEX]");
     const int index =
         words.size() == 3 ? static_cast<int>(ParseInteger(words[2], 0, INT32_MAX, "menu index")) : -1;
-    const std::string name = index < 0 ? words[1] : words[1] + "(" + words[2] + ")";
-    return "menu " + name + " = " + MenuText(script.game, words[1], index) + "\n";
+    return MenuLine(script.game, words[1], index) + "\n";
 }
 
 // Everything a print writes is gathered first, so a bad value stops it before any line is out.

@@ -309,12 +309,13 @@ TEST(ScriptTest, SoundsAndMusicArePrintedOnceWithTheAnswersGiven) {
 }
 
 TEST(ScriptTest, GameValuesAreSetAndPrintedByName) {
-    const Outcome outcome = RunText("set game fieldEffectTurns 4\n"
-                                    "set game separatedMember[1] 0\n"
-                                    "set game actionElements[8] 1\n"
-                                    "set game actionCode 100\n"
-                                    "print game fieldEffectTurns separatedMember actionElements actionCode\n"
-                                    "print game caption ATB Exi mimicInProgress focus visible ReadyGo\n");
+    const Outcome outcome =
+        RunText("set game fieldEffectTurns 4\n"
+                "set game separatedMember[1] 0\n"
+                "set game actionElements[8] 1\n"
+                "set game actionCode 100\n"
+                "print game fieldEffectTurns separatedMember actionElements actionCode\n"
+                "print game caption ATB summonMarker mimicInProgress focus visible ReadyGo\n");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "game fieldEffectTurns = 4\n"
                            "game separatedMember = 3 0\n"
@@ -322,7 +323,7 @@ TEST(ScriptTest, GameValuesAreSetAndPrintedByName) {
                            "game actionCode = 100\n"
                            "game caption = \"Vellumark2\"\n"
                            "game ATB = enabled 1000 ms\n"
-                           "game Exi = \"\" shown\n"
+                           "game summonMarker = \"\"\n"
                            "game mimicInProgress = 0\n"
                            "game focus = none\n"
                            "game visible ReadyGo = hidden\n");
