@@ -50,9 +50,11 @@ void MusicDevice::open(const MusicCommand& command) {
 }
 
 void MusicDevice::play(const MusicCommand& command) {
-    // Resuming just after a pause at the very start asks for a position below 0.
-    const std::int64_t from = command.from.value_or(open_->positionMs());
-    open_->play(std::clamp<std::int64_t>(from, 0, open_->lengthMs()));
+    // Resuming just after a pause at the very start asks for a position below 0. A file that has
+    // not told its length yet is not held to it.
+    const std::int64_t from = std::max<std::int64_t>(command.from.value_or(open_->positionMs()), 0);
+    const std::int64_t length = open_->lengthMs();
+    open_->play(length > 0 ? std::min(from, length) : from);
 }
 
 void MusicDevice::close() {
