@@ -27,8 +27,7 @@ std::int64_t ScannedLengthMs(const QString& path) {
 }
 
 bool Settled(QMediaPlayer::MediaStatus status) {
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia ||
-           status == QMediaPlayer::NoMedia;
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia;
 }
 
 } // namespace
