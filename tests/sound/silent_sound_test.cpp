@@ -41,5 +41,14 @@ TEST(SilentSoundTest, MusicKeepsItsClockAndEffectsPlayNothing) {
     EXPECT_TRUE(effects.sounding().empty());
 }
 
+TEST(SilentSoundTest, WithoutASoundFontAMidiFileOpensNothing) {
+    test::TempDir dir;
+    const std::string song = dir.file("battle.mid");
+    test::WriteFile(song, test::TwoTempoSong());
+    MidiMusicBackend midi({dir.file("missing.sf2"), dir.file("battle.mid")});
+    EXPECT_FALSE(midi.open(song));
+    EXPECT_EQ(midi.lengthMs(), 0);
+}
+
 } // namespace
 } // namespace vk2
