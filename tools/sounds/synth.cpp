@@ -86,7 +86,8 @@ void RenderCopy(const Voice& v, double semitones, Noise32& noise, std::vector<do
     const double to = v.to > 0 ? v.to : v.from;
     const auto first = static_cast<std::size_t>(std::lround(v.start * kSampleRate));
     const auto count = static_cast<std::size_t>(std::lround(v.length * kSampleRate));
-    Filter filter;
+    // Two filters in a row: steeper sides give a noise a colour of its own instead of a hiss.
+    Filter inner, outer;
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
@@ -99,10 +100,11 @@ void RenderCopy(const Voice& v, double semitones, Noise32& noise, std::vector<do
             sample = std::sin(phase);
             break;
         case Wave::Noise:
-            sample = filter.run(noise.next(), hz, v.resonance).band;
+            sample =
+                outer.run(inner.run(noise.next(), hz, v.resonance).band / v.resonance, hz, v.resonance).band;
             break;
         case Wave::Rumble:
-            sample = filter.run(noise.next(), hz, v.resonance).low;
+            sample = outer.run(inner.run(noise.next(), hz, v.resonance).low, hz, v.resonance).low;
             break;
         default:
             sample = Harmonics(v.wave, phase, hz, v.harmonicCount);
