@@ -6,6 +6,9 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins
   libpng-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
+  pulseaudio
 )
 missing=()
 for p in "${packages[@]}"; do

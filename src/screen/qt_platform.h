@@ -1,10 +1,11 @@
 // The platform of the real window: pauses keep painting without handling input, pictures come
-// from disk, message boxes are Qt's.
+// from disk, message boxes are Qt's, music and sound effects go to the game's sound.
 #pragma once
 
 #include <QWidget>
 
 #include "core/platform.h"
+#include "sound/game_sound.h"
 
 namespace vk2 {
 
@@ -18,9 +19,12 @@ class QtPlatform : public Platform {
     void messageBox(const std::string& text) override;
     bool isOwnWindowActive() override;
     LoadedPicture loadPicture(const std::string& path) override;
+    void playSound(int number) override { sound_.playSound(number); }
+    std::string musicCommand(const std::string& command) override { return sound_.musicCommand(command); }
 
   private:
     QWidget* window_;
+    GameSound sound_;
 };
 
 } // namespace vk2

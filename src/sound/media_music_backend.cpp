@@ -1,0 +1,104 @@
+#include "sound/media_music_backend.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include "sound/mpeg_audio.h"
+#include "sound/qt_audio.h"
+
+namespace vk2 {
+namespace {
+
+// A file the framework has not understood by then is treated as no music at all.
+constexpr int kOpenTimeoutMs = 5000;
+
+constexpr qint64 kMaxScannedBytes = qint64{512} << 20;
+
+// The length from the file's own frames, for an MP3 stream without a header that gives it.
+std::int64_t ScannedLengthMs(const QString& path) {
+    QFile file(path);
+    if (file.size() > kMaxScannedBytes || !file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = file.readAll();
+    return MpegAudioLengthMs(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())));
+}
+
+bool Settled(QMediaPlayer::MediaStatus status) {
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia;
+}
+
+} // namespace
+
+MediaMusicBackend::MediaMusicBackend() = default;
+MediaMusicBackend::~MediaMusicBackend() = default;
+
+void MediaMusicBackend::ensurePlayer() {
+    if (player_) return;
+    PrepareQtMultimedia();
+    output_ = std::make_unique<QAudioOutput>();
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
+    QObject::connect(player_.get(), &QMediaPlayer::durationChanged, [this](qint64 duration) {
+        if (duration <= 0 || pendingStartMs_ <= 0) return;
+        player_->setPosition(pendingStartMs_);
+        pendingStartMs_ = 0;
+    });
+}
+
+bool MediaMusicBackend::open(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    // A vanished or empty file never reaches the framework, which would only report it later.
+    if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) return false;
+    ensurePlayer();
+    bool failed = false;
+    const QMetaObject::Connection onError =
+        QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, [&failed] { failed = true; });
+    player_->setSource(QUrl::fromLocalFile(file));
+    const bool settled = WaitFor([&] { return failed || Settled(player_->mediaStatus()); }, kOpenTimeoutMs);
+    QObject::disconnect(onError);
+    if (!settled || failed || player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
+        close();
+        return false;
+    }
+    length_ = player_->duration() > 0 ? player_->duration() : ScannedLengthMs(file);
+    return true;
+}
+
+void MediaMusicBackend::close() {
+    if (!player_) return;
+    player_->stop();
+    player_->setSource(QUrl());
+    length_ = 0;
+    pendingStartMs_ = 0;
+}
+
+void MediaMusicBackend::play(std::int64_t fromMs) {
+    if (!player_) return;
+    // A stream that has not told its length yet cannot seek: it starts from there once it has.
+    pendingStartMs_ = player_->duration() > 0 ? 0 : fromMs;
+    player_->setPosition(fromMs);
+    player_->play();
+}
+
+void MediaMusicBackend::stop() {
+    // Pausing keeps the position where the music stood, as the device's stop does.
+    if (player_ && player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
+}
+
+bool MediaMusicBackend::playing() {
+    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+std::int64_t MediaMusicBackend::lengthMs() {
+    // Some files only tell their length once they have played a while.
+    return player_ ? std::max<std::int64_t>(length_, player_->duration()) : 0;
+}
+
+std::int64_t MediaMusicBackend::positionMs() {
+    return player_ ? player_->position() : 0;
+}
+
+} // namespace vk2

@@ -1,0 +1,65 @@
+// MIDI music through FluidSynth, rendered by us into a Qt audio sink rather than through
+// FluidSynth's own audio drivers. Length, position and tempo come from our reading of the file
+// (the synthesizer counts only ticks, and reports playing for a while past the end): the
+// position runs on a clock from the moment play starts, so the device answers the same with or
+// without a sound device.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sound/midi_song.h"
+#include "sound/music_backend.h"
+
+class QAudioSink;
+
+namespace vk2 {
+
+class SynthStream;
+
+// The General MIDI sound fonts tried in order: the full one when installed, else the small one.
+std::vector<std::string> DefaultSoundFonts();
+
+class MidiMusicBackend : public MusicBackend {
+  public:
+    explicit MidiMusicBackend(std::vector<std::string> soundFonts = DefaultSoundFonts());
+    ~MidiMusicBackend() override;
+    MidiMusicBackend(const MidiMusicBackend&) = delete;
+    MidiMusicBackend& operator=(const MidiMusicBackend&) = delete;
+
+    bool open(const std::string& path) override;
+    void close() override;
+    void play(std::int64_t fromMs) override;
+    void stop() override;
+    bool playing() override;
+    std::int64_t lengthMs() override;
+    std::int64_t positionMs() override;
+    std::optional<int> tempoBpm() override;
+
+  private:
+    struct Synth;
+
+    bool ensureSynth();
+    void startSound();
+    void stopSound();
+    std::int64_t clockMs() const;
+
+    std::vector<std::string> soundFonts_;
+    std::unique_ptr<Synth> synth_;        // made on the first MIDI file: loading a sound font takes a moment
+    std::mutex renderMutex_;              // the sink may pull samples from a thread of its own
+    std::unique_ptr<SynthStream> stream_; // declared before sink_: the sink, which reads it, goes first
+    std::unique_ptr<QAudioSink> sink_;
+
+    std::vector<std::uint8_t> file_;
+    std::optional<MidiSong> song_;
+    bool playing_ = false;
+    std::int64_t startMs_ = 0; // where play started, or where stop left the music
+    std::chrono::steady_clock::time_point startedAt_;
+};
+
+} // namespace vk2
