@@ -70,6 +70,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+bool HoldsControlBytes(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return true;
+    return false;
+}
+
 std::optional<std::int64_t> ParseDecimal(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

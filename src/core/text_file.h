@@ -26,6 +26,9 @@ FileBytes ReadSmallFile(const std::string& path, std::size_t limit);
 // alike. The text after the last line break counts as a line only when it is not empty.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Whether the text holds control bytes other than tab: binary data, not a line of text.
+bool HoldsControlBytes(std::string_view text);
+
 // A number as the game's text files write it: decimal, optionally signed, blanks around it
 // allowed, a fraction truncated. Values beyond the 64-bit range saturate; anything else is no
 // number at all.

@@ -114,11 +114,9 @@ std::optional<std::string> DecodeLine(const FighterLines& file, int index, std::
         refusal = LineLabel(index) + "が長すぎます。";
         return std::nullopt;
     }
-    for (const char c : raw) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
-            refusal = LineLabel(index) + "に文字でないデータがあります。";
-            return std::nullopt;
-        }
+    if (HoldsControlBytes(raw)) {
+        refusal = LineLabel(index) + "に文字でないデータがあります。";
+        return std::nullopt;
     }
     Conversion decoded;
     if (file.utf8) {

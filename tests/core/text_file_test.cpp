@@ -42,6 +42,13 @@ TEST(TextFile, SplitsCrLfAndLfLinesAlike) {
     EXPECT_EQ(SplitLines(""), Lines{});
 }
 
+TEST(TextFile, TellsBinaryFromText) {
+    EXPECT_FALSE(HoldsControlBytes("素手\tsword"));
+    EXPECT_TRUE(HoldsControlBytes(std::string("a\0b", 3)));
+    EXPECT_TRUE(HoldsControlBytes("a\rb"));
+    EXPECT_TRUE(HoldsControlBytes("\x1A"));
+}
+
 TEST(TextFile, ParsesNumbersAsTheFilesWriteThem) {
     struct Case {
         const char* text;
