@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 10> kMusicEndings{".mid", ".MID", "midi",
 // A caption this short cannot be a file name with one of the endings above.
 constexpr std::size_t kShortestMusicCaption = 5;
 
-// Step 1 of a click: an empty slot, a slot holding something else, or the slot already chosen
+// Before a slot is chosen: an empty slot, a slot holding something else, or the slot already chosen
 // (to replace its music) asks the player for a file.
 bool NeedsFile(const MenuItem& item) {
     return Len(item.caption) < kShortestMusicCaption || !IsMusicFile(item.caption) || item.checked;

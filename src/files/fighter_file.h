@@ -81,12 +81,12 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode = A
 // Reads and parses the fighter file at `path`; a missing, unreadable or oversized file is refused.
 ParsedFighterFile ReadFighterRecord(const std::string& path, AnalysisMode mode = AnalysisMode::Full);
 
-// Reads the fighter file filePath(6) into the preview slot (the entry panel's search passes
-// AnalysisMode::Search). The picture at previewPicturePath is shown when it can be loaded, and
-// gives the picture's size; otherwise the preview frame stays empty (border style 1) so that the
-// entry asks for a new picture. The stored base abilities and commands are used as they are.
-// A refused file leaves slot 6 untouched, shows why in StatusPrev and hides the entry buttons;
-// what a partial file missed follows its status sheet in StatusPrev.
+// Reads the fighter file filePath(6) into the preview slot (the entry panel's search, while its
+// caption is longer than three characters, passes AnalysisMode::Search). The picture the file
+// names becomes previewPicturePath and is shown when it can be loaded, giving the picture's size;
+// otherwise the preview frame stays empty (border style 1) so that the entry asks for a new one. The stored
+// base abilities and commands are used as they are. A refused file leaves slot 6 untouched, shows why in
+// StatusPrev and hides the entry buttons; what a partial file missed follows its status sheet in StatusPrev.
 FighterFileOutcome ReadFighterFile(Game& game, AnalysisMode mode = AnalysisMode::Full);
 
 // The picture path on line 0 of a fighter file; nothing when the file cannot be read as one.

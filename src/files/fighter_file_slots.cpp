@@ -144,7 +144,10 @@ FighterFileOutcome ReadFighterFile(Game& game, AnalysisMode mode) {
         return parsed.outcome;
     }
     game.form.Command[kPreviewSlot].clear();
-    if (!search) ShowStoredPicture(game);
+    if (!search) {
+        game.previewPicturePath = parsed.record.picturePath;
+        ShowStoredPicture(game);
+    }
     StoreEquipmentAndClass(game, parsed.record);
     if (search) return parsed.outcome;
 

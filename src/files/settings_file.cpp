@@ -231,6 +231,13 @@ SettingsOutcome LoadSettings(Game& game, const std::string& path) {
     return outcome;
 }
 
+void RememberRecentFile(Game& game, const std::string& path) {
+    ListBox& recent = game.form.LastUsed;
+    if (recent.count() > 0 && recent.entries.front().text == path) return;
+    recent.insert(0, path, 0);
+    if (recent.count() > kRecentFiles) recent.entries.resize(kRecentFiles);
+}
+
 std::string SaveSettings(const Game& game, const std::string& path) {
     std::string text;
     for (const std::string& line : SettingsLines(game)) text += line + std::string(kCrLf);

@@ -40,6 +40,10 @@ std::string SettingsPath();
 // left idle (phase 7).
 SettingsOutcome LoadSettings(Game& game, const std::string& path);
 
+// A fighter just entered from `path` goes to the top of the recent-files list, unless it is
+// already the newest entry; the list keeps the ten newest.
+void RememberRecentFile(Game& game, const std::string& path);
+
 // Writes the settings to `path` safely (the old file stays whole when writing fails), creating
 // its folder when needed. Returns an empty string on success, otherwise the reason.
 std::string SaveSettings(const Game& game, const std::string& path);

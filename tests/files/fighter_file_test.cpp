@@ -106,9 +106,8 @@ class FighterFileTest : public ::testing::Test {
         EXPECT_EQ(game.form.Command[kPreviewSlot].entries, (std::vector<ListEntry>{{"前の技", 4}}));
     }
 
-    FighterFileOutcome ReadIntoPreview(const std::string& fighterFile, const std::string& picturePath) {
+    FighterFileOutcome ReadIntoPreview(const std::string& fighterFile) {
         game.f.filePath[kPreviewSlot] = fighterFile;
-        game.previewPicturePath = picturePath;
         return ReadFighterFile(game);
     }
 };
@@ -139,7 +138,7 @@ TEST_F(FighterFileTest, AGrownFighterComesBackWithEverythingItHad) {
     EXPECT_TRUE(game.form.Message[1].visible);
 
     game.form.menus.findMenu("mnuSaves")->enabled = false; // as the browser leaves it for a fighter file
-    ASSERT_EQ(ReadIntoPreview(saved[0].target, picture).kind, FighterFileOutcome::Kind::Read);
+    ASSERT_EQ(ReadIntoPreview(saved[0].target).kind, FighterFileOutcome::Kind::Read);
 
     constexpr SlotIndex p = kPreviewSlot;
     const std::vector<ListEntry> firstTen(items.entries.begin(), items.entries.begin() + 10);
@@ -234,7 +233,7 @@ TEST_F(FighterFileTest, ReadsAFileWrittenInCp932) {
                               "\r\n\"\r\n";
     WriteBytes(dir.file("a.vk2"), bytes);
 
-    ASSERT_EQ(ReadIntoPreview(dir.file("a.vk2"), "C:\\pics\\a.png").kind, FighterFileOutcome::Kind::Read);
+    ASSERT_EQ(ReadIntoPreview(dir.file("a.vk2")).kind, FighterFileOutcome::Kind::Read);
     constexpr SlotIndex p = kPreviewSlot;
     EXPECT_EQ(game.form.ItemPrev.entries,
               (std::vector<ListEntry>{{"薬草", 0}, {"◆棍棒", 14}, {"★勲章", 3}, {"ｶﾅ～", 1}}));
@@ -243,6 +242,7 @@ TEST_F(FighterFileTest, ReadsAFileWrittenInCp932) {
     EXPECT_EQ(game.f.proficiency[p], (Proficiencies{99, 99, 99, 99, 99, 99, 99}));
     EXPECT_EQ(game.form.Command[p].entries, (std::vector<ListEntry>{{"ソード打ち", 12}}));
     EXPECT_EQ(ReadPicturePath(dir.file("a.vk2")), "C:\\pics\\a.png");
+    EXPECT_EQ(game.previewPicturePath, "C:\\pics\\a.png");
     // The picture is not there: the frame stays empty, and the entry will ask for one.
     EXPECT_EQ(game.form.ViewFrame[p].borderStyle, 1);
     EXPECT_FALSE(game.form.View[p].visible);
@@ -356,7 +356,7 @@ TEST_F(FighterFileTest, RefusesWhatIsNotAFighterFileAndLeavesThePreview) {
     for (const Case& c : cases) {
         FillPreview();
         WriteBytes(dir.file("bad.vk2"), c.bytes);
-        const FighterFileOutcome outcome = ReadIntoPreview(dir.file("bad.vk2"), picture);
+        const FighterFileOutcome outcome = ReadIntoPreview(dir.file("bad.vk2"));
         EXPECT_EQ(outcome.kind, FighterFileOutcome::Kind::Refused) << c.name;
         EXPECT_EQ(outcome.message, "このファイルは読み込めません。\r\n" + c.reason) << c.name;
         EXPECT_EQ(game.form.StatusPrev.text, outcome.message) << c.name;
@@ -364,7 +364,7 @@ TEST_F(FighterFileTest, RefusesWhatIsNotAFighterFileAndLeavesThePreview) {
         ExpectPreviewUntouched();
     }
     FillPreview();
-    EXPECT_EQ(ReadIntoPreview(dir.file("none.vk2"), picture).message,
+    EXPECT_EQ(ReadIntoPreview(dir.file("none.vk2")).message,
               "このファイルは読み込めません。\r\nファイルが見つかりません。");
     ExpectPreviewUntouched();
 }

@@ -267,6 +267,18 @@ TEST_F(SettingsFileTest, PathsCp932CannotHoldSurviveARoundTrip) {
     EXPECT_EQ(ReadBytes(path), saved);
 }
 
+TEST_F(SettingsFileTest, TheRecentFilesKeepTheTenNewestWithoutRepeatingTheNewest) {
+    for (int i = 0; i < 12; ++i) RememberRecentFile(game, "/p/" + std::to_string(i) + ".png");
+    RememberRecentFile(game, "/p/11.png");
+    const std::vector<ListEntry>& recent = game.form.LastUsed.entries;
+    ASSERT_EQ(recent.size(), 10u);
+    EXPECT_EQ(recent.front().text, "/p/11.png");
+    EXPECT_EQ(recent.back().text, "/p/2.png");
+    RememberRecentFile(game, "/p/5.png"); // an older entry comes to the top again
+    EXPECT_EQ(recent.front().text, "/p/5.png");
+    EXPECT_EQ(recent.size(), 10u);
+}
+
 TEST_F(SettingsFileTest, SavingMakesItsFolderAndNeverSplitsALine) {
     LoadLines(SettingsLines());
     game.form.LastUsed.entries[1].text = "/home/u/two\nlines.png";
