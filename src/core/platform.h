@@ -23,6 +23,12 @@ class Platform {
     }
     virtual void messageBox(const std::string& text) { (void)text; }
     virtual bool isOwnWindowActive() { return true; }
+    // The open-file dialog. `filter` reads "description|*.a;*.b" (the patterns the dialog lists);
+    // returns the chosen path, or an empty string when the player cancels. Headless: cancelled.
+    virtual std::string chooseOpenFile(const std::string& filter) {
+        (void)filter;
+        return {};
+    }
     // Reads a picture file; pictures over kMaxPictureSide are refused from their header.
     virtual LoadedPicture loadPicture(const std::string& path) = 0;
 };

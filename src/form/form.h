@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "form/controls.h"
 #include "form/menus.h"
@@ -121,6 +123,15 @@ struct Form {
     // The processing-speed slider.
     Slider Idou{};
     ActionEffect actionEffect{};
+
+    // The folder the picture browser shows.
+    std::string browserFolder{};
+    // The recent-files box, newest first; nothing selected shows "最近使ったファイル".
+    ListBox LastUsed{};
+    // Random entry: 0 "無効" (off), 1 "ｻﾌﾞﾌｫﾙﾀﾞ無視" (this folder), 2 "ｻﾌﾞﾌｫﾙﾀﾞ含む" (and its subfolders).
+    ListBox RandomScout{{{"無効", 0}, {"ｻﾌﾞﾌｫﾙﾀﾞ無視", 0}, {"ｻﾌﾞﾌｫﾙﾀﾞ含む", 0}}, 0};
+    // The paths of the music slots 1-10 (entries 0-9), empty for an empty slot; never shown.
+    ListBox BGMList{std::vector<ListEntry>(10), -1, false};
 };
 
 } // namespace vk2

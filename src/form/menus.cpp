@@ -46,6 +46,17 @@ MenuItem* MenuBar::find(const std::string& name, int index) {
     return nullptr;
 }
 
+const MenuItem* MenuBar::find(const std::string& name, int index) const {
+    return const_cast<MenuBar*>(this)->find(name, index);
+}
+
+int MenuBar::checkedIndex(const std::string& name) const {
+    for (const Menu& menu : menus)
+        for (const MenuItem& item : menu.items)
+            if (item.name == name && item.checked) return item.index;
+    return -1;
+}
+
 Menu* MenuBar::findMenu(const std::string& name) {
     for (Menu& menu : menus)
         if (menu.name == name) return &menu;

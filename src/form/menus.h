@@ -30,7 +30,10 @@ struct MenuBar {
 
     // The item `name`(`index`), or nullptr when there is none.
     MenuItem* find(const std::string& name, int index = -1);
+    const MenuItem* find(const std::string& name, int index = -1) const;
     Menu* findMenu(const std::string& name);
+    // The index of the first checked item of the array `name`, -1 when none is checked.
+    int checkedIndex(const std::string& name) const;
 };
 
 // The menu bar as the window opens it.

@@ -117,13 +117,13 @@ void RefuseTooLarge(Game& game) {
     for (auto& button : game.form.LetsOpen) button.visible = false;
 }
 
+} // namespace
+
 void ShowPreview(Game& game) {
     game.form.ViewFrame[kPreviewSlot].borderStyle = 0;
     game.form.View[kPreviewSlot].visible = true;
     game.form.ViewUnder[kPreviewSlot].visible = true;
 }
-
-} // namespace
 
 ColourSums SampleSums(const RgbImage& image, int width, int height) {
     ColourSums sums;
@@ -237,13 +237,14 @@ void StoreStartingKit(Game& game, const StartingKit& kit) {
     game.form.ItemPrev.selected = -1;
 }
 
-void FinishProfile(Game& game) {
+void FinishProfile(Game& game, ProfileSource source) {
+    const bool analysed = source == ProfileSource::Picture;
     game.form.ViewFrame[kPreviewSlot].borderColour = ElementColour(game.f.element[kPreviewSlot]);
     RecomputeAffinities(game, kPreviewSlot);
-    ApplyLevel(game, kPreviewSlot);
+    if (analysed) ApplyLevel(game, kPreviewSlot);
     ApplyAccessory(game, kPreviewSlot, kEquipRefresh);
     ApplyEquipment(game, kPreviewSlot, kEquipRefresh);
-    AcquireCommands(game, kPreviewSlot);
+    if (analysed) AcquireCommands(game, kPreviewSlot);
     ShowPreviewSheets(game);
 }
 

@@ -58,8 +58,15 @@ StartingKit DeriveStartingKit(const std::string& code, int element, int level, i
 // Puts the kit into the preview slot: proficiency, weapon, accessory and the item list.
 void StoreStartingKit(Game& game, const StartingKit& kit);
 
+// Where the preview's profile came from. A fighter file keeps the base abilities and commands
+// the fighter grew into, so they are not derived again from its level and picture.
+enum class ProfileSource { Picture, FighterFile };
+
 // The profile of the preview slot is complete: the frame colour, affinities, abilities,
 // equipment bonuses, commands and status sheets follow from it.
-void FinishProfile(Game& game);
+void FinishProfile(Game& game, ProfileSource source = ProfileSource::Picture);
+
+// Shows the preview picture in its frame.
+void ShowPreview(Game& game);
 
 } // namespace vk2

@@ -1,6 +1,7 @@
 // The one object that owns all state for the life of the program.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -52,7 +53,15 @@ struct Game {
     // The automatic player's choice so far: a command index, 245 + an item index, 255 for none.
     std::uint8_t autoChoice = 255;
 
-    int herbOption() const { return comboSetting / 11; }
+    // The background picture's path, empty for none.
+    std::string backgroundPath{};
+
+    // Only a settings file can give a combined setting that names no herb option (34 and above);
+    // the herb menu then keeps its check mark, and that is the option in force.
+    int herbOption() const {
+        const int named = comboSetting / 11;
+        return named <= 2 ? named : std::max(form.menus.checkedIndex("mnuFiritem"), 0);
+    }
 };
 
 // The last slot of the slot's side in use: SideBase + partySize - 1.

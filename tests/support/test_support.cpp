@@ -13,6 +13,12 @@ LoadedPicture RecordingPlatform::loadPicture(const std::string& path) {
     return missing;
 }
 
+std::string RecordingPlatform::chooseOpenFile(const std::string& filter) {
+    fileDialogs.push_back(filter);
+    if (fileDialogs.size() > chosenFiles.size()) return {};
+    return chosenFiles[fileDialogs.size() - 1];
+}
+
 void RecordingPlatform::addSolidPicture(const std::string& path, int width, int height, Colour colour) {
     LoadedPicture picture;
     picture.status = LoadedPicture::Status::Ok;

@@ -21,6 +21,8 @@ class RecordingPlatform : public Platform {
     std::vector<int> sounds;
     std::vector<std::string> musicCommands;
     std::vector<std::string> messageBoxes;
+    std::vector<std::string> fileDialogs; // the filter of every open-file dialog shown
+    std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
 
     void pause(int ms) override { pauses.push_back(ms); }
     void playSound(int number) override { sounds.push_back(number); }
@@ -29,6 +31,7 @@ class RecordingPlatform : public Platform {
         return {};
     }
     void messageBox(const std::string& text) override { messageBoxes.push_back(text); }
+    std::string chooseOpenFile(const std::string& filter) override;
     LoadedPicture loadPicture(const std::string& path) override;
 
     // A picture of one colour served under `path`.

@@ -1,0 +1,99 @@
+#include "core/cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace vk2 {
+namespace {
+
+// One conversion direction of the system's iconv, closed when it goes out of scope.
+class Iconv {
+  public:
+    Iconv(const char* to, const char* from) : cd_(::iconv_open(to, from)) {}
+    ~Iconv() {
+        if (available()) ::iconv_close(cd_);
+    }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    // Converts the whole input or reports where it stopped. A system without the converter
+    // refuses everything at offset 0 rather than passing bytes through unconverted.
+    Conversion run(std::string_view input) {
+        Conversion result;
+        if (!available()) return result;
+        std::string out(input.size() * 3 + 16, '\0');
+        char* in = const_cast<char*>(input.data()); // iconv's signature; the input is not written
+        std::size_t inLeft = input.size();
+        std::size_t used = 0;
+        while (true) {
+            char* outPtr = out.data() + used;
+            std::size_t outLeft = out.size() - used;
+            const std::size_t rc = ::iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+            used = out.size() - outLeft;
+            if (rc != static_cast<std::size_t>(-1)) break;
+            if (errno != E2BIG) {
+                // EILSEQ (a bad sequence) or EINVAL (a sequence cut off at the end).
+                result.badOffset = input.size() - inLeft;
+                return result;
+            }
+            out.resize(out.size() * 2);
+        }
+        out.resize(used);
+        result.ok = true;
+        result.text = std::move(out);
+        return result;
+    }
+
+  private:
+    bool available() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_;
+};
+
+// Length in bytes of the UTF-8 character that starts with this byte (1 for a stray byte).
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The offset of the first character that does not come back unchanged through CP932.
+std::size_t FirstUnrepresentable(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = Utf8Length(static_cast<unsigned char>(text[at]));
+        const std::string_view character = text.substr(at, length);
+        const Conversion encoded = Iconv("CP932", "UTF-8").run(character);
+        if (!encoded.ok || Cp932ToUtf8(encoded.text).text != character) return at;
+        at += length;
+    }
+    return text.size();
+}
+
+} // namespace
+
+Conversion Cp932ToUtf8(std::string_view bytes) {
+    return Iconv("UTF-8", "CP932").run(bytes);
+}
+
+Conversion Utf8ToCp932(std::string_view text) {
+    Conversion encoded = Iconv("CP932", "UTF-8").run(text);
+    if (!encoded.ok) return encoded;
+    const Conversion back = Cp932ToUtf8(encoded.text);
+    if (back.ok && back.text == text) return encoded;
+    Conversion refused;
+    refused.badOffset = FirstUnrepresentable(text);
+    return refused;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    return Iconv("UTF-8", "UTF-8").run(bytes).ok;
+}
+
+bool HasNonAscii(std::string_view bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+} // namespace vk2
