@@ -6,7 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {
@@ -30,11 +30,11 @@ std::int64_t BoxValue(const TextBox& box) {
 }
 
 std::int64_t HpOf(const Game& game, SlotIndex slot) {
-    return BoxValue(game.form.HP[static_cast<std::size_t>(slot)]);
+    return BoxValue(game.form.HP[slot]);
 }
 
 std::int64_t MpOf(const Game& game, SlotIndex slot) {
-    return BoxValue(game.form.MP[static_cast<std::size_t>(slot)]);
+    return BoxValue(game.form.MP[slot]);
 }
 
 void SetHp(Game& game, SlotIndex slot, double value) {

@@ -12,7 +12,8 @@
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
+#include "model/bonds.h"
 #include "model/types.h"
 #include "play/auto_player.h"
 #include "play/manual_input.h"
@@ -27,7 +28,6 @@ inline constexpr int kBrokenOrderPauseMs = 800;
 // Every pass adds the same amount modulo 2^16 to each counter, so after this many passes all
 // counters are back where they started: no counter that has not passed 1000 by then ever will.
 inline constexpr int kPassPeriod = 65536;
-inline constexpr std::size_t kMaxItemsToReceive = 9;
 inline constexpr std::string_view kAutoMode = "Auto";
 
 // A command chosen in one turn whose boost is in force during the fighter's next turn only.
@@ -73,14 +73,6 @@ std::int16_t Wrap16(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
-bool OnField(const Game& game, SlotIndex s) {
-    return game.form.ViewUnder[At(s)].visible;
-}
-
 std::uint8_t& Counter(Game& game, SlotIndex s, int k) {
     return game.f.counter(s, k);
 }
@@ -94,12 +86,12 @@ void KeepMusicLooping(Game& game) {
 
 void CycleStatusIcons(Game& game) {
     for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        if (game.form.StPic[At(s)].visible) ShowStatusIcon(game, s);
+        if (game.form.StPic[s].visible) ShowStatusIcon(game, s);
 }
 
 bool SomeoneMayAct(const Game& game) {
     for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        if (game.f.timeGauge[At(s)] > kTurnCost) return true;
+        if (game.f.timeGauge[s] > kTurnCost) return true;
     return false;
 }
 
@@ -107,7 +99,7 @@ void AdvanceOnePass(Game& game) {
     FighterTable& f = game.f;
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         if (!OnField(game, s)) continue;
-        const std::size_t i = At(s);
+        const SlotIndex i = s;
         const int step = f.speed[i] + 10 + f.counter(s, kStepCounter);
         f.timeGauge[i] = Wrap16(static_cast<int>(Int(f.tension[i] * 0.5)) + (f.timeGauge[i] + step));
     }
@@ -123,7 +115,7 @@ void AdvanceTimeGauges(Game& game) {
 
 bool HasLargestGauge(const Game& game, SlotIndex s) {
     for (SlotIndex other = 0; other < kBattleSlots; ++other)
-        if (game.f.timeGauge[At(other)] > game.f.timeGauge[At(s)]) return false;
+        if (game.f.timeGauge[other] > game.f.timeGauge[s]) return false;
     return true;
 }
 
@@ -143,7 +135,7 @@ void RunDownFieldEffect(Game& game) {
 void EndBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
     std::uint8_t& amount = Counter(game, s, boost.counter);
     if (amount == 0) return;
-    auto& modifier = (game.f.*boost.modifier)[At(s)];
+    auto& modifier = (game.f.*boost.modifier)[s];
     modifier = ToInt16(modifier - amount * boost.factor);
     RecomputeStats(game, s);
     amount = 0;
@@ -151,9 +143,9 @@ void EndBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
 
 void StartBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
     // A tenth of an ability below 2560 fits the byte counter.
-    const std::uint8_t amount = ToByte(Int((game.f.*boost.ability)[At(s)] / 10.0));
+    const std::uint8_t amount = ToByte(Int((game.f.*boost.ability)[s] / 10.0));
     Counter(game, s, boost.counter) = amount;
-    auto& modifier = (game.f.*boost.modifier)[At(s)];
+    auto& modifier = (game.f.*boost.modifier)[s];
     modifier = ToInt16(modifier + amount * boost.factor);
     RecomputeStats(game, s);
 }
@@ -161,8 +153,7 @@ void StartBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
 // The command chosen last turn is still the selected entry of the command list.
 void ApplyLastCommand(Game& game, SlotIndex s) {
     const std::string command = SelectedCommand(game, s);
-    if (command == "瞑想")
-        SetMp(game, s, static_cast<double>(MpOf(game, s) + Int(game.f.spirit[At(s)] * 0.15)));
+    if (command == "瞑想") SetMp(game, s, static_cast<double>(MpOf(game, s) + Int(game.f.spirit[s] * 0.15)));
     for (const OneTurnBoost& boost : kOneTurnBoosts)
         if (command == boost.command) StartBoost(game, s, boost);
 }
@@ -211,14 +202,14 @@ bool SkipTurn(Game& game, SlotIndex s) {
         AppendLine(game, s, skip.line);
         game.platform.pause(kSkipPauseMs);
         --turns;
-        game.f.timeGauge[At(s)] = Wrap16(game.f.timeGauge[At(s)] - kTurnCost);
+        game.f.timeGauge[s] = Wrap16(game.f.timeGauge[s] - kTurnCost);
         return true;
     }
     return false;
 }
 
 void ConfirmCommandEntry(Game& game, SlotIndex s, int entry) {
-    game.form.Command[At(s)].selected = entry;
+    game.form.Command[s].selected = entry;
     CommandListKey(game, s, kEnterKey);
 }
 
@@ -232,12 +223,12 @@ void ForceBasicAttack(Game& game, SlotIndex s) {
 }
 
 void BreakHandOverOrder(Game& game, SlotIndex s) {
-    Counter(game, s, kBondCounter) = 0;
-    game.form.Chara[At(s)].visible = false;
+    BondOf(game.f, s) = 0;
+    game.form.Chara[s].visible = false;
     AppendLine(game, s, "捧げることができません…");
     AppendLine(game, s, "洗脳が解けた。");
     game.platform.pause(kBrokenOrderPauseMs);
-    game.form.Message[At(s)].visible = false;
+    game.form.Message[s].visible = false;
     game.phase = kPhaseClockRuns;
 }
 
@@ -253,13 +244,12 @@ void SelectFirstMarked(ListBox& list, std::string_view mark) {
 // Ordered to hand its equipment to slot `receiver`: its accessory if it wears one, else its weapon.
 void HandOverEquipment(Game& game, SlotIndex s, SlotIndex receiver) {
     const FighterTable& f = game.f;
-    const bool nothingToGive = f.weapon[At(s)] == kBareHands && f.accessory[At(s)].empty();
-    if (nothingToGive || game.form.Item[At(receiver)].entries.size() > kMaxItemsToReceive)
-        return BreakHandOverOrder(game, s);
+    const bool nothingToGive = f.weapon[s] == kBareHands && f.accessory[s].empty();
+    if (nothingToGive || game.form.Item[receiver].count() >= kItemLimit) return BreakHandOverOrder(game, s);
 
-    ConfirmCommandEntry(game, s, game.form.Command[At(s)].count() - 3); // "アイテムをわたす"
-    ListBox& items = game.form.Item[At(s)];
-    SelectFirstMarked(items, f.accessory[At(s)].empty() ? kWeaponMark : kAccessoryMark);
+    ConfirmCommandEntry(game, s, game.form.Command[s].count() - 3); // "アイテムをわたす"
+    ListBox& items = game.form.Item[s];
+    SelectFirstMarked(items, f.accessory[s].empty() ? kWeaponMark : kAccessoryMark);
     if (!items.visible) return; // the player finishes the hand-over
     ItemListKey(game, s, kEnterKey);
     HoverSlot(game, receiver);
@@ -267,31 +257,29 @@ void HandOverEquipment(Game& game, SlotIndex s, SlotIndex receiver) {
 }
 
 void HandTurn(Game& game, SlotIndex s) {
-    game.phase = static_cast<std::int16_t>(kPhaseTurn + s);
-    game.actionCode = 255;
+    game.phase = TurnPhase(s);
+    game.actionCode = kNoAction;
     PlaceMessageBox(game, s, 1);
     RefreshStatusIconVisibility(game, s);
-    game.form.Chara[At(s)].visible = true;
-    if (game.form.WinCh[At(s)].caption == kShowCommandsCaption) ToggleStatusView(game, s);
-    if (game.form.Command[At(s)].visible) GiveFocus(game, FocusControl::Command, s);
+    game.form.Chara[s].visible = true;
+    if (game.form.WinCh[s].caption == kShowCommandsCaption) ToggleStatusView(game, s);
+    if (game.form.Command[s].visible) GiveFocus(game, FocusControl::Command, s);
 
-    const int bond = Counter(game, s, kBondCounter);
-    const bool automatic =
-        game.form.Mode[At(s)].text == kAutoMode || Counter(game, s, kConfusionCounter) != 0;
-    if (Counter(game, s, kMadnessCounter) != 0 || bond == 1)
+    const bool automatic = game.form.Mode[s].text == kAutoMode || Counter(game, s, kConfusionCounter) != 0;
+    if (Counter(game, s, kMadnessCounter) != 0 || BondOf(game.f, s) == kBondAttackOwnSide)
         ForceBasicAttack(game, s);
-    else if (bond >= 2 && bond <= 7)
-        HandOverEquipment(game, s, bond - 2);
+    else if (const SlotIndex receiver = HandOverReceiverOf(game.f, s); receiver >= 0)
+        HandOverEquipment(game, s, receiver);
     // A forced action whose click could not be made (its mark hidden or grey) leaves the turn to
     // whoever plays the fighter: the player waits at the screen, but an automatic fighter would
     // stand still for good, so the automatic player takes the turn.
-    if (automatic && game.phase == kPhaseTurn + s) ChooseAutoAction(game, s);
+    if (automatic && game.phase == TurnPhase(s)) ChooseAutoAction(game, s);
     // Every other turn waits for the player's command and the click on a target.
 }
 
 void ChooseWhoActs(Game& game) {
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        if (game.f.timeGauge[At(s)] <= kTurnCost) continue;
+        if (game.f.timeGauge[s] <= kTurnCost) continue;
         ClearMessages(game);
         if (!OnField(game, s) || !HasLargestGauge(game, s)) continue;
         if (StartOfTurnUpkeep(game, s)) continue;
@@ -335,10 +323,10 @@ void StartBattle(Game& game) {
         game.musicPlaying = 1;
     }
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        game.form.Message[At(s)].text.clear();
+        game.form.Message[s].text.clear();
         if (!OnField(game, s)) continue;
         AdjustTension(game, s, 0);
-        game.form.TGage[At(s)].visible = true;
+        game.form.TGage[s].visible = true;
     }
     game.phase = kPhaseClockRuns;
 }

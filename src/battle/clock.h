@@ -5,19 +5,12 @@
 
 #include <cstdint>
 
+#include "game/turn.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
 
 struct Game;
-
-// Game phases of a battle; the acting slot s has phase kPhaseTurn + s.
-inline constexpr std::int16_t kPhaseNoBattle = 7;
-inline constexpr std::int16_t kPhaseClockRuns = 9;
-inline constexpr std::int16_t kPhaseTurn = 10;
-
-// A fighter may act once its time counter passes this; an action costs as much.
-inline constexpr std::int16_t kTurnCost = 1000;
 
 // Whether the game window is the active window; keyboard focus moves only then.
 bool IsOwnWindowActive(Game& game);

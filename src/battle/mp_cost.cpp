@@ -8,8 +8,8 @@
 #include "battle/boxes.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/commands.h"
-#include "model/game.h"
 
 namespace vk2 {
 
@@ -78,7 +78,7 @@ std::int64_t WithFieldEffect(const Game& game, std::int64_t cost) {
 
 const ListEntry* CommandEntry(const Game& game, SlotIndex slot, int index) {
     if (!IsBattleSlot(slot)) return nullptr;
-    const ListBox& commands = game.form.Command[static_cast<std::size_t>(slot)];
+    const ListBox& commands = game.form.Command[slot];
     if (index < 0 || index >= commands.count()) return nullptr;
     return &commands.entries[static_cast<std::size_t>(index)];
 }
@@ -86,7 +86,7 @@ const ListEntry* CommandEntry(const Game& game, SlotIndex slot, int index) {
 } // namespace
 
 std::int64_t ItemCountAttackMp(const Game& game, SlotIndex slot) {
-    return kMpPerItem * static_cast<std::int64_t>(game.form.Item[static_cast<std::size_t>(slot)].count());
+    return kMpPerItem * static_cast<std::int64_t>(game.form.Item[slot].count());
 }
 
 void ComputeMpCost(Game& game, SlotIndex slot, int index) {

@@ -4,7 +4,7 @@
 
 #include "battle/boxes.h"
 #include "core/numbers.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "cli/headless_platform.h"
 #include "core/random.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2::cli {
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "core/slots.h"
 #include "form/controls.h"
 #include "form/menus.h"
-#include "model/fighter_table.h"
 
 namespace vk2 {
 

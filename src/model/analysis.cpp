@@ -5,11 +5,11 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/commands.h"
 #include "model/digit_code.h"
 #include "model/elements.h"
 #include "model/equipment.h"
-#include "model/game.h"
 #include "model/growth.h"
 #include "model/proficiency.h"
 #include "model/starting_equipment.h"

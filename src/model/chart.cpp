@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {

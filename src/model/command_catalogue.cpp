@@ -8,8 +8,9 @@
 #include "battle/mp_cost.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/game.h"
+#include "model/bonds.h"
 #include "model/equipment.h"
-#include "model/game.h"
 #include "play/manual_input.h"
 
 namespace vk2 {
@@ -31,10 +32,6 @@ namespace {
 
 using Situation = const CommandSituation&;
 
-// The bond value of a brainwashed fighter that attacks its own side.
-inline constexpr std::uint8_t kBondAttackAllies = 1;
-// A fighter carries at most this many items.
-inline constexpr int kItemLimit = 10;
 // The wandering madness counts 100 on its carrier, so more madness than this on the field means it
 // is already out.
 inline constexpr int kMadnessOnTheLoose = 99;
@@ -47,10 +44,6 @@ inline constexpr int kBackgroundChoiceHeight = 224;
 
 inline constexpr auto kAsIs = DescriptionLayout::AsWritten;
 inline constexpr auto kPad = DescriptionLayout::FourLines;
-
-bool IsStanding(const Game& game, SlotIndex s) {
-    return game.form.ViewUnder[static_cast<std::size_t>(s)].visible;
-}
 
 template <typename Pred> bool AnyOnSide(const Game& game, SlotIndex member, Pred pred) {
     for (SlotIndex s = SideBase(member); s <= SideLast(game, member); ++s)
@@ -78,7 +71,7 @@ bool Automatic(Situation x) {
 // drives it.
 bool HiddenAutomaticStrike(Situation x) {
     return x.automatic && x.c(kHiddenCounter) != 0 && x.c(kMadnessCounter) == 0 &&
-           x.c(kBondCounter) != kBondAttackAllies;
+           x.c(kBondCounter) != kBondAttackOwnSide;
 }
 
 bool ItemsFull(Situation x) {
@@ -98,15 +91,15 @@ bool SummonRefused(Situation x) {
 }
 
 bool NoDefense(Situation x) {
-    return x.game.f.defense[static_cast<std::size_t>(x.slot)] == 0;
+    return x.game.f.defense[x.slot] == 0;
 }
 
 bool NoSpirit(Situation x) {
-    return x.game.f.spirit[static_cast<std::size_t>(x.slot)] == 0;
+    return x.game.f.spirit[x.slot] == 0;
 }
 
 bool MpFull(Situation x) {
-    return x.mp == x.game.f.maxMp[static_cast<std::size_t>(x.slot)];
+    return x.mp == x.game.f.maxMp[x.slot];
 }
 
 bool NoMp(Situation x) {
@@ -114,44 +107,39 @@ bool NoMp(Situation x) {
 }
 
 bool NothingToOffer(Situation x) {
-    return x.game.f.maxMp[static_cast<std::size_t>(x.slot)] == 0 || x.items == 0;
+    return x.game.f.maxMp[x.slot] == 0 || x.items == 0;
 }
 
 // An automatic fighter raises a barrier only while a standing member of its side lacks it.
 template <int barrier> bool NoAllyWithout(Situation x) {
-    const auto lacks = [&](SlotIndex s) {
-        return IsStanding(x.game, s) && x.game.f.counter(s, barrier) == 0;
-    };
+    const auto lacks = [&](SlotIndex s) { return OnField(x.game, s) && x.game.f.counter(s, barrier) == 0; };
     return x.automatic && !AnyOnSide(x.game, x.slot, lacks);
 }
 
 // An automatic fighter heals the whole side only when a standing member is well down.
 bool NoAllyWounded(Situation x) {
     const auto wounded = [&](SlotIndex s) {
-        return IsStanding(x.game, s) &&
-               HpOf(x.game, s) < x.game.f.maxHp[static_cast<std::size_t>(s)] - kHealingMargin;
+        return OnField(x.game, s) && HpOf(x.game, s) < x.game.f.maxHp[s] - kHealingMargin;
     };
     return x.automatic && !AnyOnSide(x.game, x.slot, wounded);
 }
 
 // An automatic fighter with an even HP keeps its element.
 bool StanceRefused(Situation x) {
-    return x.game.f.element[static_cast<std::size_t>(x.slot)] == kNone || (x.automatic && Mod(x.hp, 2) == 0);
+    return x.game.f.element[x.slot] == kNone || (x.automatic && Mod(x.hp, 2) == 0);
 }
 
 bool AdrenalineRefused(Situation x) {
-    return x.c(kAdrenalineCounter) != 0 ||
-           x.game.form.TGage[static_cast<std::size_t>(x.slot)].backColour == kTensionLowColour;
+    return x.c(kAdrenalineCounter) != 0 || x.game.form.TGage[x.slot].backColour == kTensionLowColour;
 }
 
 // Shifting the rows needs a standing fighter in another row whose row and ours do not add up to a
 // multiple of three.
 bool NoRowToShift(Situation x) {
-    const int own = x.game.f.position[static_cast<std::size_t>(x.slot)];
+    const int own = x.game.f.position[x.slot];
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        const int other = x.game.f.position[static_cast<std::size_t>(s)];
-        if (x.game.form.ViewFrame[static_cast<std::size_t>(s)].borderStyle == 0 && other != own &&
-            Mod(own + other, 3) != 0)
+        const int other = x.game.f.position[s];
+        if (x.game.form.ViewFrame[s].borderStyle == 0 && other != own && Mod(own + other, 3) != 0)
             return false;
     }
     return true;
@@ -163,7 +151,7 @@ bool NothingToBreakDown(Situation x) {
 
 // A manual fighter may always top up while not full; an automatic one waits until it is low.
 bool PhotosynthesisRefused(Situation x) {
-    const double maxHp = x.game.f.maxHp[static_cast<std::size_t>(x.slot)];
+    const double maxHp = x.game.f.maxHp[x.slot];
     if (!x.automatic) return static_cast<double>(x.hp) == maxHp;
     return !(x.c(kReversedHealingCounter) == 0 && static_cast<double>(x.hp) < 0.6 * maxHp);
 }
@@ -189,7 +177,7 @@ bool NoEnemyToRaise(Situation x) {
 
 // An automatic fighter averages everybody's HP and MP only as a last resort.
 bool NotDesperate(Situation x) {
-    const double maxHp = x.game.f.maxHp[static_cast<std::size_t>(x.slot)];
+    const double maxHp = x.game.f.maxHp[x.slot];
     return x.automatic && !(static_cast<double>(x.hp) < 0.22 * maxHp);
 }
 
@@ -197,8 +185,8 @@ bool NotDesperate(Situation x) {
 // [test, actionCode while it holds, cost note, shortfall, what comes from the weapon]
 // clang-format off
 constexpr CommandCatalogueRow kCatalogue[] = {
-    {{"たた"}, {}, {"で攻撃。"}, kAsIs, 100, 2, {}, HiddenAutomaticStrike, kUnusable, {}, {}, FromWeapon::NameAndElements}, // たたかう
-    {{"龍虎"}, {}, {"ドラゴンクローと虎咬を", "両方装備しての猛攻。"}, kAsIs, 100, 2, {}, HiddenAutomaticStrike, kUnusable, {}, {}, FromWeapon::Elements}, // 龍虎乱舞
+    {{"たた"}, {}, {"で攻撃。"}, kAsIs, 100, 2, {}, HiddenAutomaticStrike, kNoAction, {}, {}, FromWeapon::NameAndElements}, // たたかう
+    {{"龍虎"}, {}, {"ドラゴンクローと虎咬を", "両方装備しての猛攻。"}, kAsIs, 100, 2, {}, HiddenAutomaticStrike, kNoAction, {}, {}, FromWeapon::Elements}, // 龍虎乱舞
     {{"ぼう"}, {}, {"守りに徹する。"}, kAsIs, 200, 0, {}}, // ぼうぎょ
     {{"前進"}, {}, {"敵との間合を詰める。"}, kAsIs, 200, 0, {}}, // 前進
     {{"後退"}, {}, {"敵との間合をとる。"}, kAsIs, 200, 0, {}}, // 後退
@@ -212,9 +200,9 @@ constexpr CommandCatalogueRow kCatalogue[] = {
     {{"気合"}, {}, {"次ターンの攻撃力を倍増。"}, kAsIs, 200, 0, {}, CounterSet<kChargeCounter>}, // 気合ため
     {{"精神"}, {}, {"次ターンの精神力を倍増。"}, kAsIs, 200, 0, {}, CounterSet<kConcentrationCounter>}, // 精神統一
     {{"突撃"}, {}, {"敵一体に物理ダメージ、", "さらに後列へ押し戻す。"}, kAsIs, 198, 2, {}}, // 突撃
-    {{"ぬす"}, {}, {"アイテムを盗む。"}, kAsIs, 166, 0, {}, nullptr, kUnusable, {}, {ItemsFull, {"これ以上持てない。"}}}, // ぬすむ
+    {{"ぬす"}, {}, {"アイテムを盗む。"}, kAsIs, 166, 0, {}, nullptr, kNoAction, {}, {ItemsFull, {"これ以上持てない。"}}}, // ぬすむ
     {{"下剋"}, {}, {"自分よりレベルの高い敵に", "のみ有効な物理攻撃。"}, kAsIs, 187, 3, {}}, // 下剋上
-    {{"召喚"}, {}, {"ランダムで画像を召喚する。"}, kPad, 200, 0, {}, SummonRefused, kUnusable, "消費MP…半分", {NoPictures, {"指定のフォルダに", "画像がありません。"}}}, // 召喚
+    {{"召喚"}, {}, {"ランダムで画像を召喚する。"}, kPad, 200, 0, {}, SummonRefused, kNoAction, "消費MP…半分", {NoPictures, {"指定のフォルダに", "画像がありません。"}}}, // 召喚
     {{"修羅"}, {}, {"物理攻撃を受けると", "守備力無視ダメージで", "反撃する。"}, kAsIs, 200, 0, {}}, // 修羅　相斬
     {{"こも", "コー", "催眠"}, {}, {"敵一体を眠らせる。"}, kPad, 123, 1, {}}, // こもりうた, コールドスリープ, 催眠アロマ
     {{"ブレ"}, {}, {"敵一体を混乱させる。"}, kPad, 124, 1, {}}, // ブレインスクラッチ
@@ -256,7 +244,7 @@ constexpr CommandCatalogueRow kCatalogue[] = {
     {{"かげ"}, {}, {"敵一体の視界を奪う。"}, kPad, 100, 1, {}}, // かげろう
     {{"クリ", "火の"}, {}, {"敵全体に炎属性ダメージ。"}, kPad, 199, 1, {kFire}}, // クリムゾンフレア, 火の大絡
     {{"バー"}, {}, {"敵全体に", "炎・雷属性ダメージ。"}, kPad, 199, 1, {kFire, kThunder}}, // バーミリオンレイ
-    {{"メギ"}, {}, {"MPの全てを炎に変換。"}, kPad, 199, 0, {kFire}, NoMp, kUnusable, "消費MP…全部"}, // メギド
+    {{"メギ"}, {}, {"MPの全てを炎に変換。"}, kPad, 199, 0, {kFire}, NoMp, kNoAction, "消費MP…全部"}, // メギド
     {{"ゾロ"}, {}, {"アイテムを１個捧げ", "MPを２倍に増幅。"}, kPad, 200, 0, {}, NothingToOffer}, // ゾロアスター
     {{"ハー"}, {}, {"誰か一人のテンションを", "最高潮にする。"}, kPad, 75, 1, {}}, // ハートに火をつけろ
     {{"通電"}, {}, {"仲間一人を蘇生。", "失敗することもある。"}, kPad, 94, 0, {}}, // 通電心肺蘇生
@@ -268,8 +256,8 @@ constexpr CommandCatalogueRow kCatalogue[] = {
     {{"ダイ", "氷の"}, {}, {"敵全体に冷属性ダメージ。"}, kPad, 199, 1, {kCold}}, // ダイヤモンドダスト, 氷の大絡
     {{"樹氷"}, {}, {"敵一体に", "冷・木属性ダメージ。"}, kPad, 100, 1, {kCold, kWood}}, // 樹氷
     {{"アイ"}, "アイスウォール", {"仲間一人の", "物理ダメージを半減する｡"}, kPad, 6, 1, {}}, // アイスウォール
-    {{"アイ"}, "アイテム使用", {"アイテムを使う。"}, kAsIs, kUnusable, 0, {}, nullptr, kUnusable, {}, {NoItems, {"何も持っていない。"}}}, // アイテム使用
-    {{"アイ"}, "アイテムをわたす", {"アイテムを譲り渡す。", "捨てるには、ピリオドキーか", "フィールド上クリック。"}, kAsIs, kUnusable, 0, {}, nullptr, kUnusable, {}, {NoItems, {"何も持っていない。"}}}, // アイテムをわたす
+    {{"アイ"}, "アイテム使用", {"アイテムを使う。"}, kAsIs, kNoAction, 0, {}, nullptr, kNoAction, {}, {NoItems, {"何も持っていない。"}}}, // アイテム使用
+    {{"アイ"}, "アイテムをわたす", {"アイテムを譲り渡す。", "捨てるには、ピリオドキーか", "フィールド上クリック。"}, kAsIs, kNoAction, 0, {}, nullptr, kNoAction, {}, {NoItems, {"何も持っていない。"}}}, // アイテムをわたす
     {{"液体"}, {}, {"敵一体に冷属性ダメージ、", "さらに守備力ダウン。"}, kPad, 100, 1, {kCold}}, // 液体窒素
     {{"大氷"}, {}, {"敵全体に", "冷・水属性ダメージ。"}, kPad, 199, 1, {kCold, kWater}}, // 大氷河
     {{"ブリ"}, {}, {"敵全体に", "冷・風属性ダメージ。"}, kPad, 199, 1, {kCold, kWind}}, // ブリザード
@@ -328,7 +316,7 @@ constexpr CommandCatalogueRow kCatalogue[] = {
     {{"死の"}, {}, {"敵全体を即死させる。"}, kPad, 199, 1, {}}, // 死の大絡
     {{"ナイ"}, {}, {"眠っている敵からHP吸収。"}, kPad, 184, 0, {}}, // ナイトメア
     {{"丑の"}, {}, {"敵一体に、受けた傷の", "深さだけダメージ。"}, kPad, 100, 1, {}}, // 丑の刻参り
-    {{"エミ"}, {}, {"敵全体に", "技の数×1000のダメージ。"}, kPad, 199, 1, {}, ItemCountAttackRefused, kUnusable, "消費MP…アイテム数×10"}, // エミトウルギョン
+    {{"エミ"}, {}, {"敵全体に", "技の数×1000のダメージ。"}, kPad, 199, 1, {}, ItemCountAttackRefused, kNoAction, "消費MP…アイテム数×10"}, // エミトウルギョン
     {{"死神"}, {}, {"術者の死亡時に死神が", "契約内容を執行する。"}, kPad, 242, 0, {}}, // 死神との契約
     {{"ポル", "ダー"}, {}, {"敵全体に魔属性ダメージ。"}, kPad, 199, 1, {kDark}}, // ポルターガイスト, ダークネスフォールズ
     {{"ヴェ"}, {}, {"通常の回復がダメージ化し、", "毒で回復するようになる。"}, kPad, 145, 1, {}, Automatic, 163}, // ヴェノム・ゲノム
@@ -386,22 +374,21 @@ std::string PaddingToFourLines(std::span<const std::string_view> lines) {
 std::string Description(const CommandCatalogueRow& row, const CommandSituation& x, bool shortfall) {
     if (shortfall) return JoinDescriptionLines(row.shortfall.lines);
     std::string text = JoinDescriptionLines(row.lines);
-    if (row.fromWeapon == FromWeapon::NameAndElements)
-        text = TrimSpaces(x.game.f.weapon[static_cast<std::size_t>(x.slot)]) + text;
+    if (row.fromWeapon == FromWeapon::NameAndElements) text = TrimSpaces(x.game.f.weapon[x.slot]) + text;
     if (row.layout == DescriptionLayout::FourLines) text += PaddingToFourLines(row.lines);
     if (!row.costNote.empty()) text += std::string(kCrLf) + std::string(row.costNote);
     return text;
 }
 
 std::uint8_t ActionCode(const CommandCatalogueRow& row, const CommandSituation& x, bool shortfall) {
-    if (shortfall) return kUnusable;
+    if (shortfall) return kNoAction;
     if (row.when != nullptr && row.when(x)) return row.whenCode;
     return row.actionCode;
 }
 
 void SetElements(Game& game, SlotIndex slot, const CommandCatalogueRow& row) {
     if (row.fromWeapon != FromWeapon::Nothing) {
-        game.actionElements = game.f.weaponElements[static_cast<std::size_t>(slot)];
+        game.actionElements = game.f.weaponElements[slot];
         return;
     }
     for (Element e : row.elements)
@@ -416,7 +403,7 @@ void ApplyRow(Game& game, SlotIndex slot, const CommandCatalogueRow& row) {
                              MpOf(game, slot),
                              ItemList(game, slot).count()};
     const bool shortfall = row.shortfall.when != nullptr && row.shortfall.when(x);
-    game.form.Message[static_cast<std::size_t>(slot)].text = Description(row, x, shortfall);
+    game.form.Message[slot].text = Description(row, x, shortfall);
     game.actionCode = ActionCode(row, x, shortfall);
     game.actionKind = row.actionKind;
     SetElements(game, slot, row);
@@ -439,7 +426,7 @@ std::string JoinDescriptionLines(std::span<const std::string_view> lines) {
 }
 
 bool IsAutomatic(const Game& game, SlotIndex slot) {
-    return game.form.Mode[static_cast<std::size_t>(slot)].backColour == kBlack;
+    return game.form.Mode[slot].backColour == kBlack;
 }
 
 std::span<const CommandCatalogueRow> CommandCatalogue() {
@@ -468,23 +455,23 @@ bool LeaveBackgroundChoice(Game& game) {
 void ShowCommandDescription(Game& game, SlotIndex slot) {
     if (!IsBattleSlot(slot)) return;
     LeaveBackgroundChoice(game);
-    const ListBox& commands = game.form.Command[static_cast<std::size_t>(slot)];
-    if (commands.selected < 0 || commands.selected >= commands.count()) return;
-    const ListEntry& entry = commands.entries[static_cast<std::size_t>(commands.selected)];
+    const ListBox& commands = game.form.Command[slot];
+    const ListEntry* selected = commands.selectedEntry();
+    if (selected == nullptr) return;
+    const ListEntry& entry = *selected;
 
-    game.actionKind = 0;
+    game.actionKind = kOtherAction;
     game.mpCost = 0;
     game.actionElements.fill(0);
-    game.actionCode = kUnusable;
+    game.actionCode = kNoAction;
     const CommandCatalogueRow* row = FindCommandRow(entry.text);
     if (row != nullptr) ApplyRow(game, slot, *row);
 
     ComputeMpCost(game, slot, commands.selected);
-    if (CommandRefusedForMp(game, slot)) game.actionCode = kUnusable;
+    if (CommandRefusedForMp(game, slot)) game.actionCode = kNoAction;
     // A command without a row left the box as it was; a cost line would pile up under old text.
     if (row != nullptr && entry.number > 0)
-        game.form.Message[static_cast<std::size_t>(slot)].text +=
-            std::string(kCrLf) + std::string(kCostLine) + Str(game.mpCost);
+        game.form.Message[slot].text += std::string(kCrLf) + std::string(kCostLine) + Str(game.mpCost);
 }
 
 } // namespace vk2

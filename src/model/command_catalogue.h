@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/turn.h"
 #include "model/fighter_table.h"
 #include "model/types.h"
 
@@ -15,9 +16,6 @@ namespace vk2 {
 
 struct Game;
 struct CommandSituation;
-
-// actionCode of a command or item that cannot be used now: no target can be marked for it.
-inline constexpr std::uint8_t kUnusable = 255;
 
 // A fighter in automatic mode shows a black Mode box.
 bool IsAutomatic(const Game& game, SlotIndex slot);
@@ -50,7 +48,7 @@ struct CommandCatalogueRow {
     std::uint8_t actionKind; // 0 other, 1 a spell mirrors reflect, 2 and 3 physical
     std::array<Element, 2> elements;
     CommandTest when = nullptr; // while it holds, actionCode is whenCode
-    std::uint8_t whenCode = kUnusable;
+    std::uint8_t whenCode = kNoAction;
     std::string_view costNote = {}; // the fifth line of the commands that state their own cost rule
     CommandShortfall shortfall = {};
     FromWeapon fromWeapon = FromWeapon::Nothing;

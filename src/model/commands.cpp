@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "game/game.h"
 #include "model/command_tables.h"
 #include "model/digit_code.h"
-#include "model/game.h"
+#include "model/weapons.h"
 
 namespace vk2 {
 namespace {
@@ -66,8 +67,8 @@ void AddBasicAndFixedCommands(Game& game, SlotIndex slot, const std::string& bas
 }
 
 std::string BasicCommand(const std::string& weapon) {
-    if (weapon == "眉間尺") return "アアアアアアアア！！！";
-    if (weapon == "平和のためのミトン") return "トリート";
+    if (weapon == kMikenjaku) return "アアアアアアアア！！！";
+    if (weapon == kPeaceMitten) return "トリート";
     return "たたかう";
 }
 

@@ -4,7 +4,7 @@
 
 #include "battle/counters.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 
@@ -77,7 +77,7 @@ bool ApplyStatusOverrides(Game& game, SlotIndex slot, ElementCodes& a) {
     SetByDigit(a, c(kAbsorbedElementsCounter) % 10, kAbsorb);
     SetByDigit(a, c(kAbsorbedElementsCounter) / 10, kAbsorb);
     if (c(kTensionBoostCounter) == 3) {
-        const Colour bar = game.form.TGage[static_cast<std::size_t>(slot)].backColour;
+        const Colour bar = game.form.TGage[slot].backColour;
         if (bar == kTensionHighColour) a[At(kFire)] = kAbsorb;
         if (bar == kTensionLowColour) a[At(kCold)] = kAbsorb;
     }

@@ -7,11 +7,11 @@
 #include "battle/stats.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/accessories.h"
 #include "model/commands.h"
 #include "model/digit_code.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "model/proficiency.h"
 #include "model/weapons.h"
 
@@ -22,21 +22,8 @@ namespace {
 inline constexpr int kDreamCounter = 29;
 inline constexpr std::uint8_t kDreamOn = 2;
 
-// Changing equipment drops whatever command was being prepared.
-inline constexpr std::uint8_t kNoActionCode = 255;
-
 bool StartsWithMark(const ListEntry& entry, std::string_view mark) {
     return StartsWith(entry.text, mark);
-}
-
-ListEntry* SelectedEntry(ListBox& list) {
-    if (list.selected < 0 || list.selected >= list.count()) return nullptr;
-    return &list.entries[static_cast<std::size_t>(list.selected)];
-}
-
-std::string SelectedText(ListBox& list) {
-    const ListEntry* entry = SelectedEntry(list);
-    return entry == nullptr ? std::string() : entry->text;
 }
 
 // Takes the mark off the first entry that carries it; at most one entry is marked.
@@ -74,7 +61,7 @@ void RewriteBasicCommand(Game& game, SlotIndex slot) {
 }
 
 void DescribeWeapon(Game& game, SlotIndex slot) {
-    const ListEntry* selected = SelectedEntry(ItemList(game, slot));
+    const ListEntry* selected = ItemList(game, slot).selectedEntry();
     if (selected == nullptr) return;
     const std::string& entry = selected->text;
     const WeaponCatalogueRow* row = FindWeapon(WithoutMark(entry, kWeaponMark));
@@ -91,7 +78,7 @@ void DescribeWeapon(Game& game, SlotIndex slot) {
 }
 
 void DescribeAccessory(Game& game, SlotIndex slot) {
-    const ListEntry* selected = SelectedEntry(ItemList(game, slot));
+    const ListEntry* selected = ItemList(game, slot).selectedEntry();
     if (selected == nullptr) return;
     const std::string& entry = selected->text;
     const AccessoryCatalogueRow* row = FindAccessory(WithoutMark(entry, kAccessoryMark));
@@ -104,7 +91,7 @@ void DescribeAccessory(Game& game, SlotIndex slot) {
 // it will hold and the cursor returns to "アイテム使用".
 void SwapStaffCommands(Game& game, SlotIndex slot) {
     std::string& weapon = game.f.weapon[slot];
-    weapon = weapon == kStaffEshiMesa ? SelectedText(ItemList(game, slot)) : std::string(kStaffEshiMesa);
+    weapon = weapon == kStaffEshiMesa ? ItemList(game, slot).selectedText() : std::string(kStaffEshiMesa);
     AcquireCommands(game, slot);
     ListBox& commands = game.form.Command[slot];
     commands.selected = std::max(commands.count() - 4, -1);
@@ -118,7 +105,7 @@ void ApplyWeaponBonuses(Game& game, SlotIndex slot) {
     FighterTable& f = game.f;
     const WeaponCatalogueRow* row = FindWeapon(f.weapon[slot]);
     const WeaponBonus bonus = row == nullptr ? WeaponBonus{} : row->bonus;
-    game.actionCode = kNoActionCode;
+    game.actionCode = kNoAction;
     f.equipHp[slot] = ToInt16(bonus.hp);
     f.equipMp[slot] = ToByte(bonus.mp);
     f.equipAttack[slot] = ToInt16(WeaponAttack(row, f.element[slot]));
@@ -133,13 +120,13 @@ void ApplyWeaponBonuses(Game& game, SlotIndex slot) {
 void ChangeWeapon(Game& game, SlotIndex slot, int mode) {
     FighterTable& f = game.f;
     ListBox& items = ItemList(game, slot);
-    if (mode == kEquipSelected && SelectedEntry(items) == nullptr) return;
+    if (mode == kEquipSelected && items.selectedEntry() == nullptr) return;
 
-    if (f.weapon[slot] == kStaffEshiMesa || SelectedText(items) == kStaffEshiMesa)
+    if (f.weapon[slot] == kStaffEshiMesa || items.selectedText() == kStaffEshiMesa)
         SwapStaffCommands(game, slot);
     RemoveMark(items, kWeaponMark);
     if (mode == kEquipSelected) {
-        ListEntry& entry = *SelectedEntry(items);
+        ListEntry& entry = *items.selectedEntry();
         f.weapon[slot] = entry.text;
         f.equippedKind[slot] = ToByte(entry.number - kItemWeaponBase);
         entry.text = kWeaponMark + entry.text;
@@ -153,9 +140,9 @@ void ChangeWeapon(Game& game, SlotIndex slot, int mode) {
 void ChangeAccessory(Game& game, SlotIndex slot, int mode) {
     FighterTable& f = game.f;
     ListBox& items = ItemList(game, slot);
-    if (mode == kEquipSelected && SelectedEntry(items) == nullptr) return;
+    if (mode == kEquipSelected && items.selectedEntry() == nullptr) return;
 
-    if (f.accessory[slot] != kMedal && SelectedText(items) == kMedal) {
+    if (f.accessory[slot] != kMedal && items.selectedText() == kMedal) {
         f.accessory[slot] = kMedal;
         RecomputeProficiency(game, slot);
     } else if (f.accessory[slot] == kMedal) {
@@ -164,20 +151,20 @@ void ChangeAccessory(Game& game, SlotIndex slot, int mode) {
     }
     RemoveMark(items, kAccessoryMark);
     if (mode == kEquipSelected) {
-        ListEntry& entry = *SelectedEntry(items);
+        ListEntry& entry = *items.selectedEntry();
         f.accessory[slot] = entry.text;
         entry.text = kAccessoryMark + entry.text;
     } else {
         f.accessory[slot].clear();
     }
-    game.actionCode = kNoActionCode;
+    game.actionCode = kNoAction;
     RecomputeAffinities(game, slot);
 
     // The dream holds while the handkerchief is worn and ends when it is taken off.
     if (!IsBattleSlot(slot)) return;
     if (f.accessory[slot] == kAliceHandkerchief) {
         f.counter(slot, kDreamCounter) = kDreamOn;
-    } else if (SelectedText(items) == kAliceHandkerchief) {
+    } else if (items.selectedText() == kAliceHandkerchief) {
         f.counter(slot, kDreamCounter) = 0;
     }
 }
@@ -243,8 +230,8 @@ void RecomputeProficiency(Game& game, SlotIndex slot) {
 }
 
 void ClickItemEntry(Game& game, SlotIndex slot) {
-    if (!IsBattleSlot(slot) || SelectedText(game.form.Command[slot]) != kUseItemCommand) return;
-    const ListEntry* entry = SelectedEntry(game.form.Item[slot]);
+    if (!IsBattleSlot(slot) || game.form.Command[slot].selectedText() != kUseItemCommand) return;
+    const ListEntry* entry = game.form.Item[slot].selectedEntry();
     if (entry == nullptr) return;
 
     const std::int32_t code = entry->number;

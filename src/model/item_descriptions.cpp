@@ -5,10 +5,10 @@
 
 #include "battle/counters.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/command_catalogue.h"
 #include "model/commands.h"
 #include "model/equipment.h"
-#include "model/game.h"
 
 namespace vk2 {
 namespace {
@@ -83,11 +83,6 @@ constexpr std::array<ItemCommandRow, 4> kItemCommands{{
     {"ゾロアスター", 200},
 }};
 
-const ListEntry* Selected(const ListBox& list) {
-    if (list.selected < 0 || list.selected >= list.count()) return nullptr;
-    return &list.entries[static_cast<std::size_t>(list.selected)];
-}
-
 void DescribeItem(Game& game, SlotIndex slot, const ListEntry& entry) {
     if (entry.number >= kItemWeaponBase) {
         ApplyEquipment(game, slot, kEquipDescribe);
@@ -99,14 +94,14 @@ void DescribeItem(Game& game, SlotIndex slot, const ListEntry& entry) {
     }
     const ItemDescriptionRow* row = FindItemDescription(entry.text);
     if (row == nullptr) return;
-    game.form.Message[static_cast<std::size_t>(slot)].text = JoinDescriptionLines(row->lines);
+    game.form.Message[slot].text = JoinDescriptionLines(row->lines);
     game.actionCode = row->when != nullptr && row->when(game, slot) ? row->whenCode : row->actionCode;
     game.actionKind = row->actionKind;
     if (row->element != kNone) game.actionElements[static_cast<std::size_t>(row->element - 1)] = 1;
 }
 
 void ApplyItemCommand(Game& game, SlotIndex slot) {
-    const ListEntry* command = Selected(game.form.Command[static_cast<std::size_t>(slot)]);
+    const ListEntry* command = game.form.Command[slot].selectedEntry();
     if (command == nullptr) return;
     for (const ItemCommandRow& row : kItemCommands)
         if (command->text == row.command) game.actionCode = row.actionCode;
@@ -127,11 +122,11 @@ const ItemDescriptionRow* FindItemDescription(std::string_view entryText) {
 
 void ShowItemDescription(Game& game, SlotIndex slot) {
     if (!IsBattleSlot(slot) || LeaveBackgroundChoice(game)) return;
-    const ListEntry* entry = Selected(ItemList(game, slot));
+    const ListEntry* entry = ItemList(game, slot).selectedEntry();
     if (entry == nullptr) return;
-    game.form.Message[static_cast<std::size_t>(slot)].visible = true;
-    game.actionCode = kUnusable;
-    game.actionKind = 0;
+    game.form.Message[slot].visible = true;
+    game.actionCode = kNoAction;
+    game.actionKind = kOtherAction;
     game.actionElements.fill(0);
     DescribeItem(game, slot, *entry);
     ApplyItemCommand(game, slot);

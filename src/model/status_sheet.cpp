@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "game/game.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "model/weapons.h"
 
@@ -13,7 +13,6 @@ namespace vk2 {
 namespace {
 
 inline constexpr int kWeakAffinity = 1;
-inline constexpr std::int16_t kFirstTurnPhase = 10;
 
 // A blank before numbers of up to four digits keeps the HP column aligned.
 std::string HpLine(std::int64_t maxHp) {
@@ -92,8 +91,8 @@ std::string BuildStatusSheetFor(const Game& game, SlotIndex slot, int half) {
 }
 
 std::string BuildStatusSheet(const Game& game, int half) {
-    if (game.phase >= 0 && game.phase < kBattleSlots) return BuildStatusSheetFor(game, kPreviewSlot, half);
-    const SlotIndex turn = game.phase - kFirstTurnPhase;
+    if (EnteringSlot(game.phase) >= 0) return BuildStatusSheetFor(game, kPreviewSlot, half);
+    const SlotIndex turn = ActingSlot(game.phase);
     return IsBattleSlot(turn) ? BuildStatusSheetFor(game, turn, half) : std::string();
 }
 

@@ -13,9 +13,8 @@ namespace vk2 {
 
 struct Game;
 
-// autoChoice values besides a command index.
-inline constexpr std::uint8_t kItemChoiceBase = 245; // + the item's index in Item(slot)
-inline constexpr std::uint8_t kNothingChosen = 255;
+// autoChoice of an item: this + the item's index in Item(slot).
+inline constexpr std::uint8_t kItemChoiceBase = 245;
 
 // Decides and carries out the actor's whole turn; it ends with a click on a target picture. When
 // that click lands on a grey mark the turn stays with the fighter and waits for the player.

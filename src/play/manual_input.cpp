@@ -12,10 +12,10 @@
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/command_catalogue.h"
 #include "model/commands.h"
 #include "model/equipment.h"
-#include "model/game.h"
 #include "model/item_descriptions.h"
 #include "model/status_sheet.h"
 #include "model/types.h"
@@ -137,9 +137,7 @@ int ReduceKey(int keyCode) {
 }
 
 std::string SelectedCommand(const Game& game, SlotIndex slot) {
-    const ListBox& list = game.form.Command[slot];
-    if (list.selected < 0 || list.selected >= list.count()) return {};
-    return list.entries[static_cast<std::size_t>(list.selected)].text;
+    return game.form.Command[slot].selectedText();
 }
 
 bool IsItemCommand(std::string_view command) {
@@ -269,11 +267,11 @@ void StatusButtonKey(Game& game, SlotIndex slot, int keyCode) {
 
 void ModeKey(Game& game, SlotIndex slot, int keyCode) {
     if (ReduceKey(keyCode) == kKeyEnter) {
-        if (CursorState(game, slot) == 10)
+        if (HasValidMark(game, slot))
             ClickTarget(game, slot);
         else
             ToggleMode(game, slot);
-    } else if (game.phase > 8) {
+    } else if (BattleRuns(game.phase)) {
         TargetKey(game, slot, keyCode);
     }
 }
@@ -312,8 +310,9 @@ void ConfirmCommand(Game& game, SlotIndex slot) {
 void OpenItemList(Game& game, SlotIndex slot) {
     if (!IsBattleSlot(slot)) return;
     Form& form = game.form;
-    const SlotIndex acting = game.phase % 10;
-    if (acting < 6) form.Message[acting].visible = true;
+    // The box of the fighter the panel was opened for: the one being entered or the one acting.
+    const SlotIndex shown = IsTurnPhase(game.phase) ? ActingSlot(game.phase) : EnteringSlot(game.phase);
+    if (IsBattleSlot(shown)) form.Message[shown].visible = true;
     form.HScroll.visible = false;
     form.VScroll.visible = false;
     if (game.f.counter(slot, kItemBanCounter) != 0 || !HasItems(game, slot) ||
@@ -343,8 +342,7 @@ void ConfirmItem(Game& game, SlotIndex slot) {
 void DiscardSelectedItem(Game& game) {
     // Only the fighter whose turn it is can be handing an item over; between turns the last
     // choice of a list must not cost an item.
-    if (game.phase < 10) return;
-    const SlotIndex s = game.phase % 10;
+    const SlotIndex s = ActingSlot(game.phase);
     if (!IsBattleSlot(s)) return;
     const ListBox& commands = game.form.Command[s];
     if (commands.selected != commands.count() - 3 || game.form.Item[s].selected < 0) return;
@@ -362,7 +360,7 @@ void ToggleMode(Game& game, SlotIndex slot) {
     if (item == nullptr) return;
     item->checked = !item->checked;
     ShowMode(game, slot, item->checked);
-    if (game.phase == 10 + slot) {
+    if (game.phase == TurnPhase(slot)) {
         game.form.Chara[slot].visible = false;
         game.phase = kPhaseClockRuns; // the clock goes on and the automatic player takes the turn
     }
@@ -391,7 +389,7 @@ void ReturnToPanel(Game& game, SlotIndex slot) {
         form.Cursor[s].visible = false;
         form.CursorTail[s].visible = false;
     }
-    if (game.phase != 10 + slot || game.f.messageOffset[slot] != 0) return;
+    if (game.phase != TurnPhase(slot) || game.f.messageOffset[slot] != 0) return;
     PlaceMessageBox(game, slot, 1);
     form.Chara[slot].visible = true;
     if (form.Item[slot].visible) {
@@ -413,7 +411,7 @@ void ClickTarget(Game& game, SlotIndex slot) {
 }
 
 void TogglePause(Game& game) {
-    if (game.phase < 9) return;
+    if (!BattleRuns(game.phase)) return;
     Menu* pause = game.form.menus.findMenu("mnuPause");
     if (pause == nullptr) return;
     if (pause->caption == "ポーズ") {

@@ -7,9 +7,9 @@
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
+#include "game/game.h"
 #include "model/accessories.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

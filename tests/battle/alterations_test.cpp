@@ -11,9 +11,9 @@
 #include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/commands.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -10,10 +10,10 @@
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/command_catalogue.h"
 #include "model/commands.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "model/item_descriptions.h"
 #include "support/test_support.h"
 

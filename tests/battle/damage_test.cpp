@@ -7,7 +7,7 @@
 #include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -8,7 +8,7 @@
 #include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/stats.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -7,10 +7,10 @@
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/accessories.h"
 #include "model/commands.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -9,8 +9,8 @@
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "form/controls.h"
+#include "game/game.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

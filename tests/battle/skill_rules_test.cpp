@@ -8,8 +8,8 @@
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/targeting.h"
+#include "game/game.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

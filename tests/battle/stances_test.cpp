@@ -8,9 +8,9 @@
 #include "battle/stats.h"
 #include "battle/targeting.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/accessories.h"
 #include "model/elements.h"
-#include "model/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -5,7 +5,7 @@
 #include "battle/boxes.h"
 #include "battle/clock.h"
 #include "cli/battle_runner.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

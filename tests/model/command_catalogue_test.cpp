@@ -7,10 +7,10 @@
 
 #include "battle/mp_cost.h"
 #include "core/text.h"
+#include "game/game.h"
 #include "model/command_catalogue.h"
 #include "model/command_tables.h"
 #include "model/commands.h"
-#include "model/game.h"
 #include "model/weapons.h"
 #include "support/test_support.h"
 
@@ -141,7 +141,7 @@ TEST_F(CommandDescriptionTest, UnknownCommandLeavesTheBoxAndCannotBeUsed) {
     game.form.Message[kActor].text = "前の行";
     Describe("謎の技", 12);
     EXPECT_EQ(Box(), "前の行");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
 }
 
 TEST_F(CommandDescriptionTest, NothingHappensWithoutASelectionOrForThePreviewSlot) {
@@ -165,7 +165,7 @@ TEST_F(CommandDescriptionTest, ShortfallTextsReplaceTheDescription) {
     GiveItems(kActor, 10);
     Describe("ぬすむ");
     EXPECT_EQ(Box(), "これ以上持てない。");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
     game.form.Item[kActor].entries.pop_back();
     Describe("ぬすむ");
     EXPECT_EQ(Box(), "アイテムを盗む。");
@@ -179,12 +179,12 @@ TEST_F(CommandDescriptionTest, ShortfallTextsReplaceTheDescription) {
     GiveItems(kActor, 1);
     Describe(kHandItemCommand);
     EXPECT_EQ(Box(), "アイテムを譲り渡す。\r\n捨てるには、ピリオドキーか\r\nフィールド上クリック。");
-    EXPECT_EQ(game.actionCode, kUnusable); // the item list decides
+    EXPECT_EQ(game.actionCode, kNoAction); // the item list decides
 
     game.form.File1.clear();
     Describe("召喚");
     EXPECT_EQ(Box(), "指定のフォルダに\r\n画像がありません。");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
 }
 
 struct UsabilityCase {
@@ -319,7 +319,7 @@ TEST(CommandCatalogue, RowsAreInRangeAndNoRowIsShadowed) {
     for (const CommandCatalogueRow& row : CommandCatalogue()) {
         SCOPED_TRACE(std::string(row.keys[0]) + " " + std::string(row.entry));
         EXPECT_LE(row.actionKind, 3);
-        EXPECT_TRUE((row.actionCode >= 5 && row.actionCode <= 250) || row.actionCode == kUnusable);
+        EXPECT_TRUE((row.actionCode >= 5 && row.actionCode <= 250) || row.actionCode == kNoAction);
         EXPECT_FALSE(row.lines[0].empty());
         std::vector<std::string> rowKeys;
         for (std::string_view key : row.keys) {

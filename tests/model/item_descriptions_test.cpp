@@ -87,10 +87,10 @@ TEST_F(ItemDescriptionTest, ItemCodesThatDependOnTheSituation) {
 TEST_F(ItemDescriptionTest, EquipmentDescribesItselfAndCannotBeUsed) {
     Select("★お守り");
     EXPECT_EQ(Box(), "即死を防ぐ。");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
     Select("◆ヒノキのぼう");
     EXPECT_NE(Box(), "即死を防ぐ。");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
 }
 
 TEST_F(ItemDescriptionTest, UnknownItemLeavesTheBoxAndCannotBeUsed) {
@@ -98,7 +98,7 @@ TEST_F(ItemDescriptionTest, UnknownItemLeavesTheBoxAndCannotBeUsed) {
     game.mpCost = 7;
     Select("謎の石");
     EXPECT_EQ(Box(), "前の行");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
     EXPECT_EQ(game.mpCost, 7);
 }
 
@@ -125,7 +125,7 @@ TEST_F(ItemDescriptionTest, EndingTheBackgroundChoiceIsAllTheFirstSelectionDoes)
     Select("手裏剣");
     EXPECT_NE(game.form.Scouting.rect.height, 224);
     EXPECT_EQ(Box(), "");
-    EXPECT_EQ(game.actionCode, kUnusable);
+    EXPECT_EQ(game.actionCode, kNoAction);
     ShowItemDescription(game, kActor);
     EXPECT_EQ(game.actionCode, 100);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/targeting.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "model/status_sheet.h"
 #include "play/manual_input.h"
 #include "support/test_support.h"

@@ -11,7 +11,7 @@
 #include "battle/skills/item_handling.h"
 #include "battle/skills/stances.h"
 #include "battle/techniques/execute_technique.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "play/manual_input.h"
 
 namespace vk2 {

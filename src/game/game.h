@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "form/form.h"
+#include "game/turn.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
@@ -22,7 +23,7 @@ struct Game {
     Form form;
 
     std::array<std::uint8_t, 2> partySize{2, 2};
-    std::int16_t phase = 7;
+    std::int16_t phase = kPhaseNoBattle;
     std::string previewPicturePath;
     std::int16_t comboSetting = 22; // 11 x herb option + music option
     std::array<std::uint8_t, 2> separatedMember{3, 3};
@@ -36,10 +37,10 @@ struct Game {
     // Where the music stood when the battle was paused.
     std::int32_t musicPausePosition = 0;
 
-    // The action being prepared: its targeting class, 255 when no command is chosen.
-    std::uint8_t actionCode = 255;
-    // 0 other, 1 a spell that mirrors reflect, 2 or more physical.
-    std::uint8_t actionKind = 0;
+    // The action being prepared: its targeting class, kNoAction when no command is chosen.
+    std::uint8_t actionCode = kNoAction;
+    // An ActionKind.
+    std::uint8_t actionKind = kOtherAction;
     // Element flags of the action; index i is element i + 1.
     ElementCodes actionElements{};
     std::int16_t mpCost = 0;
@@ -49,11 +50,16 @@ struct Game {
     std::int16_t scrollSlot = 0;
     // The roll 0-15 every technique draws when it starts.
     std::int16_t techniqueRoll = 0;
-    // The automatic player's choice so far: a command index, 245 + an item index, 255 for none.
-    std::uint8_t autoChoice = 255;
+    // The automatic player's choice so far: a command index, 245 + an item index, kNoAction for none.
+    std::uint8_t autoChoice = kNoAction;
 
     int herbOption() const { return comboSetting / 11; }
 };
+
+// "On the field" is the visibility of the fighter's picture.
+inline bool OnField(const Game& game, SlotIndex slot) {
+    return game.form.ViewUnder[slot].visible;
+}
 
 // The last slot of the slot's side in use: SideBase + partySize - 1.
 inline std::uint8_t SideLast(const Game& game, SlotIndex slot) {
