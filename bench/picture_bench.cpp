@@ -8,8 +8,8 @@
 #include "bench_pictures.h"
 #include "cli/headless_platform.h"
 #include "core/random.h"
+#include "game/analysis.h"
 #include "game/game.h"
-#include "model/analysis.h"
 #include "picture/picture_loader.h"
 
 namespace vk2 {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "battle/targeting.h"
+#include "game/elements.h"
 #include "game/game.h"
-#include "model/elements.h"
 
 namespace vk2 {
 namespace {

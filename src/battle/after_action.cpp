@@ -7,22 +7,22 @@
 
 #include "battle/action_effect.h"
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/item_transfer.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
-#include "battle/stats.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
 #include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

@@ -5,18 +5,18 @@
 #include <string_view>
 
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "core/colour.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/growth.h"
 #include "model/accessories.h"
 #include "model/bonds.h"
-#include "model/elements.h"
-#include "model/growth.h"
 
 namespace vk2 {
 namespace {

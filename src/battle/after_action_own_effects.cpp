@@ -6,18 +6,18 @@
 
 #include "battle/action_effect.h"
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "core/colour.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
 #include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

@@ -2,33 +2,30 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <string>
 #include <string_view>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
 #include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/bonds.h"
 #include "model/types.h"
-#include "play/auto_player.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
 
-inline constexpr int kEnterKey = 13;
 inline constexpr int kAnnouncePauseMs = 1000;
 inline constexpr int kSkipPauseMs = 400;
-inline constexpr int kBrokenOrderPauseMs = 800;
 // Every pass adds the same amount modulo 2^16 to each counter, so after this many passes all
 // counters are back where they started: no counter that has not passed 1000 by then ever will.
 inline constexpr int kPassPeriod = 65536;
-inline constexpr std::string_view kAutoMode = "Auto";
 
 // A command chosen in one turn whose boost is in force during the fighter's next turn only.
 struct OneTurnBoost {
@@ -208,55 +205,22 @@ bool SkipTurn(Game& game, SlotIndex s) {
     return false;
 }
 
-void ConfirmCommandEntry(Game& game, SlotIndex s, int entry) {
-    game.form.Command[s].selected = entry;
-    CommandListKey(game, s, kEnterKey);
+std::int32_t ParseNumber(const std::string& text) {
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
-// Berserk fighters and those ordered to attack their allies strike a random target with their
-// basic attack.
-void ForceBasicAttack(Game& game, SlotIndex s) {
-    ConfirmCommandEntry(game, s, 0);
-    RandomiseTarget(game);
-    game.platform.repaint();
-    ClickTarget(game, game.targetSlot);
-}
-
-void BreakHandOverOrder(Game& game, SlotIndex s) {
-    BondOf(game.f, s) = 0;
-    game.form.Chara[s].visible = false;
-    AppendLine(game, s, "捧げることができません…");
-    AppendLine(game, s, "洗脳が解けた。");
-    game.platform.pause(kBrokenOrderPauseMs);
-    game.form.Message[s].visible = false;
-    game.phase = kPhaseClockRuns;
-}
-
-void SelectFirstMarked(ListBox& list, std::string_view mark) {
-    for (int i = 0; i < list.count(); ++i) {
-        if (Left(list.entries[static_cast<std::size_t>(i)].text, 1) == mark) {
-            list.selected = i;
-            return;
-        }
+bool MusicChosen(Game& game) {
+    for (int i = 1; i <= 10; ++i) {
+        const MenuItem* item = game.form.menus.find("mnuBGM", i);
+        if (item != nullptr && item->checked) return true;
     }
+    return false;
 }
 
-// Ordered to hand its equipment to slot `receiver`: its accessory if it wears one, else its weapon.
-void HandOverEquipment(Game& game, SlotIndex s, SlotIndex receiver) {
-    const FighterTable& f = game.f;
-    const bool nothingToGive = f.weapon[s] == kBareHands && f.accessory[s].empty();
-    if (nothingToGive || game.form.Item[receiver].count() >= kItemLimit) return BreakHandOverOrder(game, s);
-
-    ConfirmCommandEntry(game, s, game.form.Command[s].count() - 3); // "アイテムをわたす"
-    ListBox& items = game.form.Item[s];
-    SelectFirstMarked(items, f.accessory[s].empty() ? kWeaponMark : kAccessoryMark);
-    if (!items.visible) return; // the player finishes the hand-over
-    ItemListKey(game, s, kEnterKey);
-    HoverSlot(game, receiver);
-    ClickTarget(game, game.targetSlot);
-}
-
-void HandTurn(Game& game, SlotIndex s) {
+// The fighter in slot s gets the turn: its panel opens with nothing chosen yet.
+void OpenTurn(Game& game, SlotIndex s) {
     game.phase = TurnPhase(s);
     game.actionCode = kNoAction;
     PlaceMessageBox(game, s, 1);
@@ -264,42 +228,27 @@ void HandTurn(Game& game, SlotIndex s) {
     game.form.Chara[s].visible = true;
     if (game.form.WinCh[s].caption == kShowCommandsCaption) ToggleStatusView(game, s);
     if (game.form.Command[s].visible) GiveFocus(game, FocusControl::Command, s);
-
-    const bool automatic = game.form.Mode[s].text == kAutoMode || Counter(game, s, kConfusionCounter) != 0;
-    if (Counter(game, s, kMadnessCounter) != 0 || BondOf(game.f, s) == kBondAttackOwnSide)
-        ForceBasicAttack(game, s);
-    else if (const SlotIndex receiver = HandOverReceiverOf(game.f, s); receiver >= 0)
-        HandOverEquipment(game, s, receiver);
-    // A forced action whose click could not be made (its mark hidden or grey) leaves the turn to
-    // whoever plays the fighter: the player waits at the screen, but an automatic fighter would
-    // stand still for good, so the automatic player takes the turn.
-    if (automatic && game.phase == TurnPhase(s)) ChooseAutoAction(game, s);
-    // Every other turn waits for the player's command and the click on a target.
 }
 
-void ChooseWhoActs(Game& game) {
+} // namespace
+
+void RefreshOnTick(Game& game) {
+    game.form.caption = IsOwnWindowActive(game) ? "Vellumark2" : "Vellumark2 ";
+    KeepMusicLooping(game);
+    CycleStatusIcons(game);
+}
+
+SlotIndex AdvanceToNextTurn(Game& game) {
+    AdvanceTimeGauges(game);
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         if (game.f.timeGauge[s] <= kTurnCost) continue;
         ClearMessages(game);
         if (!OnField(game, s) || !HasLargestGauge(game, s)) continue;
         if (StartOfTurnUpkeep(game, s)) continue;
-        return HandTurn(game, s);
+        OpenTurn(game, s);
+        return s;
     }
-}
-
-} // namespace
-
-bool IsOwnWindowActive(Game& game) {
-    return game.platform.isOwnWindowActive();
-}
-
-void BattleClockTick(Game& game) {
-    game.form.caption = IsOwnWindowActive(game) ? "Vellumark2" : "Vellumark2 ";
-    KeepMusicLooping(game);
-    CycleStatusIcons(game);
-    if (game.phase != kPhaseClockRuns) return;
-    AdvanceTimeGauges(game);
-    ChooseWhoActs(game);
+    return -1;
 }
 
 bool StartOfTurnUpkeep(Game& game, SlotIndex s) {
@@ -349,6 +298,26 @@ void CheckSidesReady(Game& game, int side) {
     if (Menu* pause = game.form.menus.findMenu("mnuPause")) pause->caption = "ポーズ";
     game.form.ATB.enabled = true;
     GiveFocus(game, FocusControl::ReadyGo);
+}
+
+void TogglePause(Game& game) {
+    if (!BattleRuns(game.phase)) return;
+    Menu* pause = game.form.menus.findMenu("mnuPause");
+    if (pause == nullptr) return;
+    if (pause->caption == "ポーズ") {
+        const std::string position = game.platform.musicCommand("Status bgm position");
+        game.platform.musicCommand("Stop bgm");
+        if (MusicChosen(game)) game.musicPausePosition = ParseNumber(position);
+        game.musicPlaying = 0;
+        pause->caption = "再開";
+        game.form.ATB.enabled = false;
+    } else {
+        game.platform.musicCommand("Play bgm from " + Num(game.musicPausePosition - 4) + " notify");
+        game.musicPlaying = 1;
+        pause->caption = "ポーズ";
+        game.form.ATB.enabled = true;
+    }
+    GiveFocus(game, FocusControl::LetsClose);
 }
 
 } // namespace vk2

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "core/numbers.h"
+#include "game/elements.h"
 #include "game/game.h"
-#include "model/elements.h"
+#include "game/stats.h"
 
 namespace vk2 {
 namespace {

@@ -15,11 +15,6 @@ struct Game;
 // Icon i of the strip stands for counter kHiddenCounter + i.
 inline constexpr int kStatusIcons = 12;
 
-// Tension bands of the bar.
-inline constexpr Colour kTensionLowColour = Rgb(102, 221, 255); // 1-20
-inline constexpr Colour kTensionMidColour = Rgb(128, 255, 128); // 0 and 21-80
-inline constexpr Colour kTensionHighColour = Rgb(255, 102, 0);  // 81-100
-
 // The word that ends counter k's expiry line: the effect's name for the barriers (0-10), the
 // whole line for 17-20, empty for every other counter.
 std::string_view StatusExpiryName(int k);

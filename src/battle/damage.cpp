@@ -7,14 +7,14 @@
 #include "battle/counters.h"
 #include "battle/damage_parts.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
 #include "model/accessories.h"
 #include "model/bonds.h"
 #include "model/weapons.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace damage {

@@ -6,19 +6,19 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage_parts.h"
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
 #include "model/bonds.h"
-#include "model/elements.h"
 #include "model/weapons.h"
-#include "play/manual_input.h"
 
 namespace vk2::damage {
 namespace {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/damage_parts.h"
@@ -14,12 +13,13 @@
 #include "battle/skills/execute_skill.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/panel.h"
 #include "model/accessories.h"
 #include "model/bonds.h"
-#include "model/elements.h"
 #include "model/weapons.h"
-#include "play/manual_input.h"
 
 namespace vk2::damage {
 namespace {

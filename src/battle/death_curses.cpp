@@ -7,12 +7,12 @@
 
 #include "battle/action_effect.h"
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/colour.h"
 #include "core/numbers.h"
+#include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
 

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "game/commands.h"
+#include "game/equipment.h"
 #include "game/game.h"
-#include "model/commands.h"
-#include "model/equipment.h"
+#include "game/panel.h"
 #include "model/types.h"
 #include "model/weapons.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

@@ -8,17 +8,17 @@
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
 #include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
 #include "model/bonds.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

@@ -4,19 +4,20 @@
 #include <array>
 #include <cstdint>
 
-#include "battle/boxes.h"
+#include "battle/choice.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
 #include "game/game.h"
+#include "game/panel.h"
 #include "model/bonds.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
 #include "model/types.h"
 #include "model/weapons.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

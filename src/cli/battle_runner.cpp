@@ -6,9 +6,11 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
+#include "game/analysis.h"
 #include "game/game.h"
-#include "model/analysis.h"
+#include "game/panel.h"
 #include "play/manual_input.h"
+#include "play/turns.h"
 
 namespace vk2::cli {
 namespace {

@@ -1,8 +1,8 @@
 // Script commands that write single values of the game: fields, boxes and counters.
 #include <limits>
 
-#include "battle/boxes.h"
-#include "battle/stats.h"
+#include "game/boxes.h"
+#include "game/stats.h"
 #include "cli/script_context.h"
 #include "cli/script_fields.h"
 #include "core/text.h"

@@ -5,12 +5,12 @@
 #include "battle/clock.h"
 #include "battle/messages.h"
 #include "core/text.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/equipment.h"
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/command_tables.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/equipment.h"
 #include "model/weapons.h"
 
 namespace vk2 {

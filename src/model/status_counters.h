@@ -2,6 +2,8 @@
 // is never in force.
 #pragma once
 
+#include "core/colour.h"
+
 namespace vk2 {
 
 enum StatusCounter : int {
@@ -56,5 +58,10 @@ enum StatusCounter : int {
     kKarmaCounter = 48,            // 9 karma, 10-15 covered by another slot
     kBloodMarkCounter = 49,        // marker slot + 1 drains HP after each action
 };
+
+// Tension is no counter, but its band shows on the tension bar, whose colour some rules read.
+inline constexpr Colour kTensionLowColour = Rgb(102, 221, 255); // 1-20
+inline constexpr Colour kTensionMidColour = Rgb(128, 255, 128); // 0 and 21-80
+inline constexpr Colour kTensionHighColour = Rgb(255, 102, 0);  // 81-100
 
 } // namespace vk2

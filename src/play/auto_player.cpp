@@ -5,20 +5,22 @@
 #include <span>
 #include <string>
 
-#include "battle/boxes.h"
+#include "battle/choice.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
-#include "battle/mp_cost.h"
 #include "battle/targeting.h"
 #include "core/colour.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/item_descriptions.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
 #include "model/bonds.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/item_descriptions.h"
 #include "model/types.h"
 #include "model/weapons.h"
 #include "play/manual_input.h"
@@ -31,12 +33,6 @@ inline constexpr int kFallbackClickPauseMs = 100;
 inline constexpr int kRandomActionTries = 8;
 inline constexpr int kItemPicks = 8;
 inline constexpr int kConcentratedPicks = 6;
-inline constexpr int kTargetTries = 10;
-
-// Commands whose code ends in kOtherSideCode look on the other side too, from this try on.
-inline constexpr int kOtherSideTry = 5;
-// actionKind below this: a spell.
-inline constexpr int kPhysicalKinds = 2;
 
 // An HP label shows the system's window-background colour until a technique blacks it out.
 inline constexpr Colour kNormalHpDisplay = kWhite;
@@ -199,10 +195,6 @@ bool ItemsAllowed(const Game& game, SlotIndex s) {
 
 bool IsEquipment(const std::string& itemText) {
     return StartsWith(itemText, kWeaponMark) || StartsWith(itemText, kAccessoryMark);
-}
-
-int RollBelow(Game& game, int n) {
-    return static_cast<int>(Int(game.random.next() * n));
 }
 
 // The index of the last entry called `name` at or above `from`; -1 when none.
@@ -417,8 +409,8 @@ void ChooseBoostedCommand(Decision& d) {
     if (Counter(game, d.actor, kConcentrationCounter) == 0 || count <= 6) return;
     for (int i = 0; i < kConcentratedPicks; ++i) {
         // Any entry but the basic attack and the fixed tail of four.
-        SelectCommand(game, d.actor, 1 + RollBelow(game, count - 5));
-        if (game.actionKind < kPhysicalKinds) return;
+        SelectCommand(game, d.actor, 1 + RandomIndex(game.random, count - 5));
+        if (!IsPhysical(game.actionKind)) return;
     }
 }
 
@@ -444,7 +436,7 @@ bool UseRandomItem(Game& game, SlotIndex actor) {
     const ListBox& items = game.form.Item[actor];
     for (int i = 0; i < kItemPicks; ++i) {
         game.random.reseed();
-        const int pick = RollBelow(game, items.count());
+        const int pick = RandomIndex(game.random, items.count());
         if (IsEquipment(items.entries[pick].text)) continue;
         SelectAndConfirmItem(game, actor, pick);
         return true;
@@ -482,7 +474,7 @@ bool TryRandomAction(Game& game, SlotIndex actor) {
     const int count = game.form.Command[actor].count();
     const int handOverEntry = count - 3;
     game.random.reseed();
-    const int c = RollBelow(game, count - 2);
+    const int c = RandomIndex(game.random, count - 2);
     if (c != handOverEntry || !ItemsAllowed(game, actor)) {
         SelectAndConfirmCommand(game, actor, c);
         if (ItemListOpened(game, actor) && !UseRandomItem(game, actor)) ConfirmBasicAttack(game, actor);
@@ -517,24 +509,6 @@ void MoveForward(Game& game, SlotIndex actor) {
 
 // ---- random targets ----
 
-bool TurnsOnOwnSide(const Game& game, SlotIndex actor) {
-    return Counter(game, actor, kConfusionCounter) != 0 || BondOf(game.f, actor) == kBondAttackOwnSide;
-}
-
-// The command's targets move to the other side.
-void TurnAgainstOtherSide(Game& game) {
-    game.actionCode =
-        static_cast<std::uint8_t>(game.actionCode < 100 ? game.actionCode + 100 : game.actionCode - 100);
-    TargetKey(game, game.targetSlot, SideOf(game.targetSlot) == 0 ? kKey3 : kKey1);
-}
-
-// A lone target and side-wide codes (99, 199) keep the mark they have.
-bool KeepsTarget(const Game& game) {
-    const int code = game.actionCode;
-    const bool singleTarget = code <= 98 || (code >= 100 && code <= 198);
-    return !singleTarget || game.partySize[SideOf(game.targetSlot)] == 1;
-}
-
 } // namespace
 
 std::uint8_t FindUsableEntry(Game& game, SlotIndex slot, bool isItem, std::string_view name) {
@@ -568,21 +542,6 @@ void ChooseAutoAction(Game& game, SlotIndex actor) {
         PlayRandomAction(game, actor);
     else
         MoveForward(game, actor);
-}
-
-void RandomiseTarget(Game& game) {
-    const SlotIndex actor = ActingSlot(game.phase);
-    if (game.actionCode >= kSelfCodes || !IsBattleSlot(actor) || !IsBattleSlot(game.targetSlot)) return;
-    if (TurnsOnOwnSide(game, actor)) TurnAgainstOtherSide(game);
-    if (KeepsTarget(game)) return;
-    for (int i = 0; i < kTargetTries; ++i) {
-        if (i == kOtherSideTry && game.actionCode % 100 == kOtherSideCode)
-            TargetKey(game, game.targetSlot, kKey3 - 2 * (game.f.position[game.targetSlot] / 2));
-        game.random.reseed();
-        const int steps = 1 + RollBelow(game, game.partySize[SideOf(game.targetSlot)] - 1);
-        for (int k = 0; k < steps; ++k) TargetKey(game, game.targetSlot, kKey2);
-        if (TargetIsValid(game)) return;
-    }
 }
 
 } // namespace vk2

@@ -25,8 +25,4 @@ void ChooseAutoAction(Game& game, SlotIndex actor);
 // the current autoChoice when the candidate cannot be used. Leaves the candidate's cost in mpCost.
 std::uint8_t FindUsableEntry(Game& game, SlotIndex slot, bool isItem, std::string_view name);
 
-// Moves the target cursor of the confirmed command to a random valid target. A confused fighter,
-// or one ordered to attack its allies, turns the command against the other side first.
-void RandomiseTarget(Game& game);
-
 } // namespace vk2

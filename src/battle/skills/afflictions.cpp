@@ -8,17 +8,17 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/elements.h"
 #include "game/game.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/elements.h"
 #include "model/types.h"
 
 namespace vk2 {

@@ -5,21 +5,21 @@
 #include <string_view>
 #include <utility>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/growth.h"
+#include "game/mp_cost.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/elements.h"
-#include "model/growth.h"
 #include "model/types.h"
 
 namespace vk2 {

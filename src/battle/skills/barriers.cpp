@@ -10,9 +10,9 @@
 #include "battle/skills/skill_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/elements.h"
 #include "game/game.h"
 #include "model/bonds.h"
-#include "model/elements.h"
 #include "model/types.h"
 
 namespace vk2 {

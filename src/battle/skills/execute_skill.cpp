@@ -12,7 +12,7 @@
 #include "battle/skills/stances.h"
 #include "battle/techniques/execute_technique.h"
 #include "game/game.h"
-#include "play/manual_input.h"
+#include "game/panel.h"
 
 namespace vk2 {
 namespace {

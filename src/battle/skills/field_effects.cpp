@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/skill_rules.h"
 #include "core/numbers.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 #include "game/game.h"
-#include "model/elements.h"
+#include "game/mp_cost.h"
 
 namespace vk2 {
 namespace {

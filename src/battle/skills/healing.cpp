@@ -9,20 +9,20 @@
 #include <utility>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/equipment.h"
 #include "game/game.h"
+#include "game/growth.h"
+#include "game/stats.h"
 #include "model/accessories.h"
 #include "model/bonds.h"
-#include "model/elements.h"
-#include "model/equipment.h"
-#include "model/growth.h"
 
 namespace vk2 {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
+#include "battle/choice.h"
 #include "battle/counters.h"
 #include "battle/item_transfer.h"
 #include "battle/messages.h"
@@ -18,14 +18,14 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/analysis.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
 #include "game/game.h"
+#include "game/panel.h"
 #include "model/accessories.h"
-#include "model/analysis.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
 #include "model/types.h"
-#include "play/auto_player.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/elements.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 
 namespace vk2 {
 namespace {

@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/growth.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/growth.h"
 #include "model/types.h"
 
 namespace vk2 {

@@ -8,12 +8,12 @@
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "game/game.h"
+#include "game/stats.h"
 #include "model/accessories.h"
 #include "model/types.h"
 

@@ -11,10 +11,10 @@
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/equipment.h"
 #include "game/game.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/equipment.h"
 #include "model/types.h"
 
 namespace vk2 {

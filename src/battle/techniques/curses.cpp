@@ -13,10 +13,10 @@
 #include "core/text.h"
 #include "form/menus.h"
 #include "game/game.h"
+#include "game/growth.h"
+#include "game/panel.h"
 #include "model/accessories.h"
-#include "model/growth.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

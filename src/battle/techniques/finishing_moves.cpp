@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/item_transfer.h"
@@ -15,10 +14,11 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
 #include "game/game.h"
+#include "game/panel.h"
 #include "model/accessories.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

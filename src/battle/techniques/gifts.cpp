@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
+#include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
 

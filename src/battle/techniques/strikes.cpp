@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "battle/boxes.h"
 #include "battle/damage.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/technique_rules.h"
 #include "battle/techniques/weapon_effects.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 #include "game/game.h"
-#include "model/elements.h"
+#include "game/stats.h"
 #include "model/types.h"
 
 namespace vk2 {

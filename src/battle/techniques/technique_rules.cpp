@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/skills/skill_rules.h"
 #include "core/text.h"
+#include "game/boxes.h"
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/bonds.h"

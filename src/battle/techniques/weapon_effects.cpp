@@ -5,20 +5,20 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
 #include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/text.h"
-#include "model/proficiency.h"
+#include "game/commands.h"
+#include "game/equipment.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/equipment.h"
+#include "model/proficiency.h"
 #include "model/starting_equipment.h"
 #include "model/weapons.h"
 #include "support/test_support.h"

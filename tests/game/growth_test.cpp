@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "model/growth.h"
+#include "game/growth.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -1,11 +1,11 @@
-#include "model/status_sheet.h"
+#include "game/status_sheet.h"
 
 #include <cstdint>
 #include <string_view>
 
 #include "core/text.h"
+#include "game/elements.h"
 #include "game/game.h"
-#include "model/elements.h"
 #include "model/types.h"
 #include "model/weapons.h"
 

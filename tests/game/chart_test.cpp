@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/chart.h"
+#include "game/chart.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -1,17 +1,17 @@
-#include "model/equipment.h"
+#include "game/equipment.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "battle/stats.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/commands.h"
+#include "game/elements.h"
 #include "game/game.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
 #include "model/digit_code.h"
-#include "model/elements.h"
 #include "model/proficiency.h"
 #include "model/weapons.h"
 

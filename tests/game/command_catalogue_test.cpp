@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/mp_cost.h"
 #include "core/text.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
 #include "game/game.h"
-#include "model/command_catalogue.h"
+#include "game/mp_cost.h"
 #include "model/command_tables.h"
-#include "model/commands.h"
 #include "model/weapons.h"
 #include "support/test_support.h"
 

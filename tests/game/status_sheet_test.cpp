@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/status_sheet.h"
+#include "game/status_sheet.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

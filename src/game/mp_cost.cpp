@@ -1,15 +1,15 @@
-#include "battle/mp_cost.h"
+#include "game/mp_cost.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "battle/boxes.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
 #include "game/game.h"
-#include "model/commands.h"
 
 namespace vk2 {
 

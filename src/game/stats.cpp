@@ -1,9 +1,9 @@
-#include "battle/stats.h"
+#include "game/stats.h"
 
 #include <cstdint>
 
-#include "battle/boxes.h"
 #include "core/numbers.h"
+#include "game/boxes.h"
 #include "game/game.h"
 
 namespace vk2 {

@@ -60,10 +60,6 @@ std::span<const CommandCatalogueRow> CommandCatalogue();
 // nullptr when none.
 const CommandCatalogueRow* FindCommandRow(std::string_view entryText);
 
-// Choosing a command or an item ends the entry panel's background-choice layout; returns whether the
-// panel was in it.
-bool LeaveBackgroundChoice(Game& game);
-
 // The selected entry of Command(slot) changed: describe it in Message(slot) with its MP cost and
 // prepare actionCode, actionKind, actionElements and mpCost. The preview slot and an empty
 // selection are ignored.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/boxes.h"
+#include "game/boxes.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/analysis.h"
-#include "model/elements.h"
+#include "game/analysis.h"
+#include "game/elements.h"
 #include "model/starting_equipment.h"
 #include "support/test_support.h"
 

@@ -1,17 +1,17 @@
-#include "model/command_catalogue.h"
+#include "game/command_catalogue.h"
 
 #include <algorithm>
 #include <string>
 
-#include "battle/boxes.h"
-#include "battle/counters.h"
-#include "battle/mp_cost.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/equipment.h"
 #include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
 #include "model/bonds.h"
-#include "model/equipment.h"
-#include "play/manual_input.h"
+#include "model/status_counters.h"
 
 namespace vk2 {
 
@@ -39,8 +39,6 @@ inline constexpr int kMadnessOnTheLoose = 99;
 inline constexpr int kHealingMargin = 1500;
 inline constexpr int kSummonMinimumMp = 2;
 inline constexpr std::string_view kCostLine = "消費MP…";
-// The entry panel's height while a background picture is being chosen.
-inline constexpr int kBackgroundChoiceHeight = 224;
 
 inline constexpr auto kAsIs = DescriptionLayout::AsWritten;
 inline constexpr auto kPad = DescriptionLayout::FourLines;
@@ -444,12 +442,6 @@ const CommandCatalogueRow* FindCommandRow(std::string_view entryText) {
         }
     }
     return byKey;
-}
-
-bool LeaveBackgroundChoice(Game& game) {
-    if (game.form.Scouting.rect.height != kBackgroundChoiceHeight) return false;
-    EndBackgroundChoice(game);
-    return true;
 }
 
 void ShowCommandDescription(Game& game, SlotIndex slot) {

@@ -1,10 +1,10 @@
-#include "model/elements.h"
+#include "game/elements.h"
 
 #include <array>
 
-#include "battle/counters.h"
 #include "core/text.h"
 #include "game/game.h"
+#include "model/status_counters.h"
 
 namespace vk2 {
 

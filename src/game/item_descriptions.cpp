@@ -1,14 +1,15 @@
-#include "model/item_descriptions.h"
+#include "game/item_descriptions.h"
 
 #include <algorithm>
 #include <string>
 
-#include "battle/counters.h"
 #include "core/text.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/equipment.h"
 #include "game/game.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/equipment.h"
+#include "game/panel.h"
+#include "model/status_counters.h"
 
 namespace vk2 {
 namespace {

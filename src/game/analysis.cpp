@@ -1,4 +1,4 @@
-#include "model/analysis.h"
+#include "game/analysis.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,14 +6,14 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "game/game.h"
-#include "model/commands.h"
+#include "game/commands.h"
 #include "model/digit_code.h"
-#include "model/elements.h"
-#include "model/equipment.h"
-#include "model/growth.h"
+#include "game/elements.h"
+#include "game/equipment.h"
+#include "game/growth.h"
 #include "model/proficiency.h"
 #include "model/starting_equipment.h"
-#include "model/status_sheet.h"
+#include "game/status_sheet.h"
 
 namespace vk2 {
 

@@ -1,4 +1,4 @@
-#include "model/chart.h"
+#include "game/chart.h"
 
 #include <algorithm>
 #include <array>

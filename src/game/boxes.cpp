@@ -1,4 +1,4 @@
-#include "battle/boxes.h"
+#include "game/boxes.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/commands.h"
 #include "model/command_tables.h"
-#include "model/commands.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -1,10 +1,10 @@
-#include "model/growth.h"
+#include "game/growth.h"
 
 #include "core/numbers.h"
+#include "game/commands.h"
+#include "game/equipment.h"
 #include "game/game.h"
-#include "model/commands.h"
 #include "model/digit_code.h"
-#include "model/equipment.h"
 #include "model/types.h"
 
 namespace vk2 {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/boxes.h"
-#include "battle/mp_cost.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/mp_cost.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/item_descriptions.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/item_descriptions.h"
 #include "model/starting_equipment.h"
 #include "model/types.h"
 #include "support/test_support.h"

@@ -1,8 +1,8 @@
 // Effective abilities: equipment part + base part + battle modifier, floored at 0.
 #pragma once
 
-#include "battle/counters.h"
 #include "model/fighter_table.h"
+#include "model/status_counters.h"
 
 namespace vk2 {
 

@@ -1,4 +1,4 @@
-#include "model/commands.h"
+#include "game/commands.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/stats.h"
+#include "game/stats.h"
 #include "support/test_support.h"
 
 namespace vk2 {
