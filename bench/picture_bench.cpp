@@ -8,8 +8,8 @@
 #include "bench_pictures.h"
 #include "cli/headless_platform.h"
 #include "core/random.h"
-#include "model/analysis.h"
-#include "model/game.h"
+#include "game/analysis.h"
+#include "game/game.h"
 #include "picture/picture_loader.h"
 
 namespace vk2 {

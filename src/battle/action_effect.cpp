@@ -3,8 +3,8 @@
 #include <array>
 
 #include "battle/targeting.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {
@@ -38,11 +38,10 @@ constexpr std::array<Shake, 16> kShakes{{
 void MarkAnimatedSlots(Game& game, SlotIndex slot, PerSlot<bool>& animated) {
     animated.fill(false);
     if (slot != kMarkedSlots) {
-        if (IsBattleSlot(slot)) animated[static_cast<std::size_t>(slot)] = true;
+        if (IsBattleSlot(slot)) animated[slot] = true;
         return;
     }
-    for (SlotIndex i = 0; i < kBattleSlots; ++i)
-        animated[static_cast<std::size_t>(i)] = CursorState(game, i) == 10;
+    for (SlotIndex i = 0; i < kBattleSlots; ++i) animated[i] = HasValidMark(game, i);
 }
 
 void BlinkFrame(Game& game, SlotIndex slot, int j) {
@@ -111,9 +110,9 @@ void PlayActionEffect(Game& game, SlotIndex slot, int frames, int halfPeriod, Co
         game.platform.pause(game.form.Idou.value * 3);
         effect.frame = j;
         for (SlotIndex i = 0; i < kSlots; ++i) {
-            if (!effect.animated[static_cast<std::size_t>(i)]) continue;
+            if (!effect.animated[i]) continue;
             BlinkFrame(game, i, j);
-            if (game.actionKind > 1) ShakePicture(game, i, j, rest[static_cast<std::size_t>(i)]);
+            if (IsPhysical(game.actionKind)) ShakePicture(game, i, j, rest[i]);
         }
         game.platform.repaint();
     }

@@ -7,27 +7,26 @@
 
 #include "battle/action_effect.h"
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/item_transfer.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
-#include "battle/stats.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/game.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
 
-inline constexpr std::string_view kMagicPrism = "マジックプリズム";
 inline constexpr std::string_view kMimicCommand = "ものまね";
 inline constexpr std::string_view kChartCaption = "チャート";
 // The summon marker once a summon is over, and the one for a borrowed item that was not used up.
@@ -35,7 +34,6 @@ inline constexpr std::string_view kSummonSettled = "000";
 inline constexpr std::string_view kBorrowedItemKept = "1";
 
 inline constexpr std::size_t kLearnedPosition = 2;
-inline constexpr std::size_t kBagLimit = 10;
 inline constexpr int kBootyDraws = 10;
 inline constexpr int kBombBase = 7800;
 inline constexpr int kBombSound = 112;
@@ -49,18 +47,8 @@ inline constexpr int kPanelPauseMs = 500;
 inline constexpr int kBeforeBootyPauseMs = 300;
 inline constexpr int kBootyPauseMs = 1000;
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
 void ClearMessages(Game& game) {
     for (TextBox& box : game.form.Message) box.text.clear();
-}
-
-ListEntry* ChosenEntry(Game& game, SlotIndex slot) {
-    ListBox& commands = game.form.Command[At(slot)];
-    if (commands.selected < 0 || commands.selected >= commands.count()) return nullptr;
-    return &commands.entries[At(commands.selected)];
 }
 
 // Members of both sides, left side first.
@@ -78,22 +66,21 @@ bool Learnable(std::string_view command) {
 void Learn(Game& game, SlotIndex learner, const ListEntry& command) {
     AppendLine(game, learner, "「" + command.text + "」");
     AppendLine(game, learner, "をラーニング。");
-    ListBox& list = game.form.Command[At(learner)];
+    ListBox& list = game.form.Command[learner];
     list.insert(std::min(kLearnedPosition, list.entries.size()), command.text, command.number);
     // The learner's own choice stays chosen.
     if (list.selected >= static_cast<int>(kLearnedPosition)) ++list.selected;
-    game.f.learnedCount[At(learner)] = ToByte(game.f.learnedCount[At(learner)] + 1);
+    game.f.learnedCount[learner] = ToByte(game.f.learnedCount[learner] + 1);
 }
 
 // Fighters watching with ラーニング pick up the command that was used on them; then every mark
 // but the actor's goes.
 void LearnByWatching(Game& game, SlotIndex actor) {
-    const ListEntry* chosen = ChosenEntry(game, actor);
+    const ListEntry* chosen = game.form.Command[actor].selectedEntry();
     const ListEntry command = chosen != nullptr ? *chosen : ListEntry{};
     ForEachMember(game, [&](SlotIndex j) {
         if (j == actor) return;
-        if (SelectedCommand(game, j) == kLearningCommand && CursorState(game, j) == 10 &&
-            Learnable(command.text))
+        if (SelectedCommand(game, j) == kLearningCommand && HasValidMark(game, j) && Learnable(command.text))
             Learn(game, j, command);
         HideMark(game, j);
     });
@@ -102,31 +89,29 @@ void LearnByWatching(Game& game, SlotIndex actor) {
 
 void RepeatReflections(Game& game, FinishedAction& action) {
     if (action.reflections <= 9) return;
-    for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        game.form.Cursor[At(s)].visible = s == action.reflections % 10;
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) game.form.Cursor[s].visible = s == action.reflections % 10;
     for (int run = 0; run < action.reflections / 10; ++run)
         ExecuteSkill(game, action.actor, action.target, action.key);
-    game.form.Cursor[At(action.target)].visible = false;
+    game.form.Cursor[action.target].visible = false;
 }
 
 void ExplodeBomb(Game& game, SlotIndex actor) {
     std::uint8_t& bomb = game.f.counter(actor, kTimeBombCounter);
     if (bomb != 1) return;
-    game.form.Cursor[At(actor)].visible = true;
+    game.form.Cursor[actor].visible = true;
     PlayActionEffect(game, actor, 23, 3, kBlinkMarker, kBlinkMarker, kBombSound);
-    const std::int64_t damage = kBombBase + game.f.timeGauge[At(actor)];
-    game.form.Message[At(actor)].text += "爆発！" + Str(damage) + " のダメージ！";
+    const std::int64_t damage = kBombBase + game.f.timeGauge[actor];
+    game.form.Message[actor].text += "爆発！" + Str(damage) + " のダメージ！";
     SetHp(game, actor, static_cast<double>(HpOf(game, actor) - damage));
     bomb = 0;
     RefreshStatusIconVisibility(game, actor);
 }
 
 void Regenerate(Game& game, SlotIndex actor) {
-    const std::string& accessory = game.f.accessory[At(actor)];
-    if (accessory == kBlessingBell)
-        SetHp(game, actor, static_cast<double>(HpOf(game, actor) + Int(game.f.maxHp[At(actor)] * 0.05)));
-    else if (accessory == kMagicPrism)
-        SetMp(game, actor, static_cast<double>(MpOf(game, actor) + 1 + Int(game.f.maxMp[At(actor)] * 0.05)));
+    if (Wears(game.f, actor, kHpAfterAction))
+        SetHp(game, actor, static_cast<double>(HpOf(game, actor) + Int(game.f.maxHp[actor] * 0.05)));
+    else if (Wears(game.f, actor, kMpAfterAction))
+        SetMp(game, actor, static_cast<double>(MpOf(game, actor) + 1 + Int(game.f.maxMp[actor] * 0.05)));
 }
 
 // The tens digit of counter 12 names the task: 2 and 3 have been met, 1 and 4 broken.
@@ -144,7 +129,7 @@ void JudgeProposition(Game& game, SlotIndex actor) {
 }
 
 void PutItemListAway(Game& game, SlotIndex actor) {
-    if (game.form.Item[At(actor)].visible) ToggleStatusView(game, actor);
+    if (game.form.Item[actor].visible) ToggleStatusView(game, actor);
     HideMark(game, actor);
     game.platform.repaint();
     game.platform.pause(kPanelPauseMs);
@@ -162,12 +147,13 @@ void CompleteSummon(Game& game, SlotIndex actor) {
     Form& form = game.form;
     if (Menu* entry = form.menus.findMenu("mnuOpens")) entry->enabled = true;
     EndSummonPreview(game);
-    if (ListEntry* chosen = ChosenEntry(game, actor)) *chosen = {std::string(kSummonCommand), 0};
-    game.f.weapon[At(actor)] = form.Scouting.caption;
-    game.f.accessory[At(actor)] = form.ChartLabel.caption;
+    if (ListEntry* chosen = game.form.Command[actor].selectedEntry())
+        *chosen = {std::string(kSummonCommand), 0};
+    game.f.weapon[actor] = form.Scouting.caption;
+    game.f.accessory[actor] = form.ChartLabel.caption;
     form.ChartLabel.caption = kChartCaption;
     RecomputeStats(game, actor);
-    ListBox& items = form.Item[At(actor)];
+    ListBox& items = form.Item[actor];
     if (form.Exi.caption == kBorrowedItemKept && items.count() > 0)
         items.entries.erase(items.entries.begin());
     form.Exi.caption = kSummonSettled;
@@ -185,26 +171,26 @@ void SettleMp(Game& game, SlotIndex actor) {
 }
 
 void ClosePanel(Game& game, SlotIndex actor) {
-    if (game.form.WinCh[At(actor)].caption == kShowCommandsCaption) ToggleStatusView(game, actor);
+    if (game.form.WinCh[actor].caption == kShowCommandsCaption) ToggleStatusView(game, actor);
     ClearMessages(game);
-    game.form.Item[At(actor)].visible = false;
+    game.form.Item[actor].visible = false;
 }
 
 // A separation that left the middle member alone ends with the action that made it.
 void ReturnHiddenMembers(Game& game) {
     for (int side = 0; side < 2; ++side) {
-        if (game.separatedMember[At(side)] != kSeparatedMiddle) continue;
+        if (game.separatedMember[side] != kSeparatedMiddle) continue;
         for (SlotIndex s = 3 * side; s <= SideLast(game, 3 * side); ++s)
-            if (HpOf(game, s) > 0) game.form.ViewUnder[At(s)].visible = true;
-        game.separatedMember[At(side)] = kSeparationUndone;
+            if (HpOf(game, s) > 0) game.form.ViewUnder[s].visible = true;
+        game.separatedMember[side] = kSeparationUndone;
     }
 }
 
 // A copied command does not cost the turn: the actor acts again at once.
 void EndMimicry(Game& game, SlotIndex actor) {
     if (game.form.Exi.visible) return;
-    if (ListEntry* chosen = ChosenEntry(game, actor)) chosen->text = kMimicCommand;
-    game.f.timeGauge[At(actor)] = ToInt16(game.f.timeGauge[At(actor)] + kTurnCost);
+    if (ListEntry* chosen = game.form.Command[actor].selectedEntry()) chosen->text = kMimicCommand;
+    game.f.timeGauge[actor] = ToInt16(game.f.timeGauge[actor] + kTurnCost);
     game.form.Exi.visible = true;
 }
 
@@ -223,7 +209,7 @@ SlotIndex FindBootySource(Game& game, SlotIndex target) {
         game.random.reseed();
         const SlotIndex c = SideBase(target) +
                             static_cast<SlotIndex>(Int(game.random.next() * game.partySize[SideOf(target)]));
-        if (ShowsFallenLine(game, c) && game.form.Item[At(c)].count() > 0) return c;
+        if (ShowsFallenLine(game, c) && game.form.Item[c].count() > 0) return c;
     }
     return -1;
 }
@@ -233,23 +219,23 @@ std::string WithoutEquipMark(const std::string& text) {
 }
 
 void TakeBooty(Game& game, SlotIndex actor, SlotIndex target) {
-    if (!BootyRuleOn(game) || game.form.Item[At(actor)].entries.size() >= kBagLimit ||
-        game.form.ViewFrame[At(actor)].borderStyle != 0)
+    if (!BootyRuleOn(game) || game.form.Item[actor].count() >= kItemLimit ||
+        game.form.ViewFrame[actor].borderStyle != 0)
         return;
     const SlotIndex source = FindBootySource(game, target);
     const std::string command = SelectedCommand(game, actor);
     if (source < 0 || SideOf(source) == SideOf(actor) || command == "通電心肺蘇生" ||
         command == kMimicCommand)
         return;
-    ListBox& items = game.form.Item[At(source)];
+    ListBox& items = game.form.Item[source];
     game.random.reseed();
     items.selected = static_cast<int>(Int(game.random.next() * items.count()));
-    game.form.Message[At(source)].text.clear();
-    game.form.Message[At(actor)].text = "戦利品" + std::string(kCrLf) + std::string(kCrLf) +
-                                        WithoutEquipMark(items.entries[At(items.selected)].text);
+    game.form.Message[source].text.clear();
+    game.form.Message[actor].text = "戦利品" + std::string(kCrLf) + std::string(kCrLf) +
+                                    WithoutEquipMark(items.entries[items.selected].text);
     TransferItem(game, source, actor);
     PlaceMessageBox(game, source, 1);
-    game.form.Message[At(source)].visible = false;
+    game.form.Message[source].visible = false;
     game.platform.repaint();
     game.platform.pause(kBootyPauseMs);
 }
@@ -260,9 +246,9 @@ void PassTurn(Game& game, SlotIndex actor) {
         bool present = false;
         for (SlotIndex s = 3 * side; s <= SideLast(game, 3 * side); ++s)
             present = present || OnField(game, s);
-        game.sidePresent[At(side)] = present ? 1 : 0;
+        game.sidePresent[side] = present ? 1 : 0;
     }
-    std::int16_t& gauge = game.f.timeGauge[At(actor)];
+    std::int16_t& gauge = game.f.timeGauge[actor];
     if (gauge != 0) gauge = ToInt16(gauge - kTurnCost);
     if (game.sidePresent[0] == 1 && game.sidePresent[1] == 1) {
         game.phase = kPhaseClockRuns;
@@ -277,16 +263,7 @@ void PassTurn(Game& game, SlotIndex actor) {
 } // namespace
 
 bool ShowsFallenLine(const Game& game, SlotIndex slot) {
-    return game.form.Message[At(slot)].text == kFallenLine;
-}
-
-bool OnField(const Game& game, SlotIndex slot) {
-    return game.form.ViewUnder[At(slot)].visible;
-}
-
-void HideMark(Game& game, SlotIndex slot) {
-    game.form.Cursor[At(slot)].visible = false;
-    game.form.CursorTail[At(slot)].visible = false;
+    return game.form.Message[slot].text == kFallenLine;
 }
 
 void EndSummonPreview(Game& game) {

@@ -5,21 +5,22 @@
 #include <string_view>
 
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "core/colour.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/elements.h"
-#include "model/game.h"
-#include "model/growth.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/growth.h"
+#include "model/accessories.h"
+#include "model/bonds.h"
 
 namespace vk2 {
 namespace {
 
-inline constexpr std::string_view kHeadband = "根性はちまき";
 inline constexpr int kHeadbandGaugeCycle = 8;
 inline constexpr int kHeadbandLuckyFrom = 5;
 // Counters 42 (death contract) and 43 (testament) outlive the fall; they are settled afterwards.
@@ -33,15 +34,11 @@ inline constexpr int kCursePauseMs = 1000;
 inline constexpr int kTestamentPauseMs = 300;
 inline constexpr int kRevivalPauseMs = 250;
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
 // A sleep counter that reads a whole number of tens beats the headband.
 bool HoldsOnByHeadband(const Game& game, SlotIndex actor, SlotIndex slot) {
     const int sleep = game.f.counter(actor, kSleepCounter);
-    return game.f.accessory[At(slot)] == kHeadband &&
-           Mod(game.f.timeGauge[At(slot)], kHeadbandGaugeCycle) >= kHeadbandLuckyFrom &&
+    return Wears(game.f, slot, kHoldsOn) &&
+           Mod(game.f.timeGauge[slot], kHeadbandGaugeCycle) >= kHeadbandLuckyFrom &&
            !(sleep != 0 && sleep % 10 == 0);
 }
 
@@ -49,7 +46,7 @@ void MarkFalls(Game& game, SlotIndex actor) {
     for (int side = 0; side < 2; ++side) {
         for (SlotIndex s = 3 * side; s <= SideLast(game, 3 * side); ++s) {
             if (!OnField(game, s) || HpOf(game, s) > 0) continue;
-            std::string& box = game.form.Message[At(s)].text;
+            std::string& box = game.form.Message[s].text;
             if (HoldsOnByHeadband(game, actor, s)) {
                 SetHp(game, s, 1);
                 box = "根性で耐えた！" + std::string(kCrLf);
@@ -62,7 +59,7 @@ void MarkFalls(Game& game, SlotIndex actor) {
 
 void ResetBattleState(Game& game, SlotIndex slot) {
     FighterTable& f = game.f;
-    const std::size_t s = At(slot);
+    const SlotIndex s = slot;
     f.hpMod[s] = f.mpMod[s] = f.attackMod[s] = f.defenseMod[s] = f.speedMod[s] = f.spiritMod[s] = 0;
     f.maxHp[s] = ToInt32(std::int64_t{f.equipHp[s]} + f.baseMaxHp[s]);
     f.maxMp[s] = ToInt16(f.equipMp[s] + f.baseMaxMp[s]);
@@ -80,8 +77,8 @@ void ResetBattleState(Game& game, SlotIndex slot) {
 // Protection, cover and blood marks held on the fallen fighter end with it.
 void ReleaseHoldsOn(Game& game, SlotIndex slot) {
     for (SlotIndex u = 0; u < kBattleSlots; ++u) {
-        for (const int k : {kBondCounter, kKarmaCounter})
-            if (game.f.counter(u, k) == slot + 10) game.f.counter(u, k) = 0;
+        if (BondProtectorOf(game.f, u) == slot) BondOf(game.f, u) = 0;
+        if (CoveringSlotOf(game.f, u) == slot) CoverOf(game.f, u) = 0;
         if (game.f.counter(u, kBloodMarkCounter) == slot + 1) game.f.counter(u, kBloodMarkCounter) = 0;
     }
 }
@@ -94,10 +91,10 @@ bool LevelUpsSwitchedOff(Game& game) {
 // Defeating a stronger fighter lifts the actor straight to the fallen fighter's own level.
 void LevelUpFrom(Game& game, SlotIndex actor, SlotIndex fallen) {
     FighterTable& f = game.f;
-    if (f.level[At(actor)] >= f.level[At(fallen)] || LevelUpsSwitchedOff(game)) return;
+    if (f.level[actor] >= f.level[fallen] || LevelUpsSwitchedOff(game)) return;
     AppendLine(game, actor, "レベルアップ！");
-    f.baseLevel[At(actor)] = f.baseLevel[At(fallen)];
-    f.level[At(actor)] = f.baseLevel[At(actor)];
+    f.baseLevel[actor] = f.baseLevel[fallen];
+    f.level[actor] = f.baseLevel[actor];
     ApplyLevel(game, actor);
     game.platform.pause(kLevelUpPauseMs);
 }
@@ -114,11 +111,11 @@ void ReviveByTestament(Game& game, SlotIndex fallen) {
     std::uint8_t& testament = game.f.counter(fallen, kTestamentCounter);
     if (testament != 0) {
         game.platform.pause(kTestamentPauseMs);
-        Frame& frame = game.form.ViewFrame[At(fallen)];
-        frame.borderColour = ElementColour(game.f.element[At(fallen)]);
+        Frame& frame = game.form.ViewFrame[fallen];
+        frame.borderColour = ElementColour(game.f.element[fallen]);
         frame.borderStyle = 0;
-        game.form.ViewUnder[At(fallen)].visible = true;
-        game.form.Message[At(fallen)].text = "遺言により復活！";
+        game.form.ViewUnder[fallen].visible = true;
+        game.form.Message[fallen].text = "遺言により復活！";
         game.platform.pause(kRevivalPauseMs);
         SetHp(game, fallen, testament * kTestamentHpPerPoint);
     }
@@ -128,8 +125,8 @@ void ReviveByTestament(Game& game, SlotIndex fallen) {
 } // namespace
 
 void RemoveFromField(Game& game, SlotIndex slot) {
-    game.form.ViewUnder[At(slot)].visible = false;
-    Frame& frame = game.form.ViewFrame[At(slot)];
+    game.form.ViewUnder[slot].visible = false;
+    Frame& frame = game.form.ViewFrame[slot];
     frame.borderColour = kButtonFace;
     frame.borderStyle = 1;
     game.form.HScroll.visible = false;

@@ -6,18 +6,18 @@
 
 #include "battle/action_effect.h"
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "core/colour.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/game.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
@@ -36,10 +36,6 @@ inline constexpr int kSmokeSound = 170;
 inline constexpr std::array<PerBattleSlot<std::int16_t> FighterTable::*, 3> kAgeingModifiers{
     &FighterTable::attackMod, &FighterTable::defenseMod, &FighterTable::speedMod};
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
 void ChangeHp(Game& game, SlotIndex slot, std::int64_t delta) {
     SetHp(game, slot, static_cast<double>(HpOf(game, slot) + delta));
 }
@@ -53,38 +49,38 @@ void HarmOrHeal(Game& game, SlotIndex slot, std::int64_t amount, bool harm) {
 }
 
 void PoisonTick(Game& game, SlotIndex slot) {
-    const std::int64_t p = Int(game.f.maxHp[At(slot)] * 0.05 + game.f.counter(slot, kPoisonCounter) * 0.006);
+    const std::int64_t p = Int(game.f.maxHp[slot] * 0.05 + game.f.counter(slot, kPoisonCounter) * 0.006);
     AppendLine(game, slot, "毒が回った。");
     HarmOrHeal(game, slot, p, true);
 }
 
 void ShowIcon(Game& game, SlotIndex slot, int icon) {
-    game.f.statusIconIndex[At(slot)] = static_cast<std::uint8_t>(icon);
-    game.form.StPic[At(slot)].visible = true;
+    game.f.statusIconIndex[slot] = static_cast<std::uint8_t>(icon);
+    game.form.StPic[slot].visible = true;
     ShowStatusIcon(game, slot);
 }
 
 // A healing line at the end of the actor's box means this action cured it: no tick this time.
 void SufferPoison(Game& game, SlotIndex actor) {
     std::uint8_t& poison = game.f.counter(actor, kPoisonCounter);
-    if (poison == 0 || EndsWith(game.form.Message[At(actor)].text, kHealedLineEnd)) return;
+    if (poison == 0 || EndsWith(game.form.Message[actor].text, kHealedLineEnd)) return;
     PoisonTick(game, actor);
     poison = ToByte(poison + 1);
 }
 
 void TireFromDash(Game& game, SlotIndex actor) {
     if (game.f.counter(actor, kDashCounter) != 1 || SelectedCommand(game, actor) == kDashCommand) return;
-    ChangeHp(game, actor, -Int(game.f.maxHp[At(actor)] * 0.005));
-    game.form.Message[At(actor)].text += "体力消耗。";
+    ChangeHp(game, actor, -Int(game.f.maxHp[actor] * 0.005));
+    game.form.Message[actor].text += "体力消耗。";
 }
 
 void Age(Game& game, SlotIndex actor) {
     if (game.f.counter(actor, kAgeingCounter) != 1) return;
     FighterTable& f = game.f;
-    const std::int64_t spirit = f.spirit[At(actor)];
-    f.hpMod[At(actor)] = ToInt32(f.hpMod[At(actor)] - (spirit + 100));
+    const std::int64_t spirit = f.spirit[actor];
+    f.hpMod[actor] = ToInt32(f.hpMod[actor] - (spirit + 100));
     for (const auto modifier : kAgeingModifiers) {
-        std::int16_t& value = (f.*modifier)[At(actor)];
+        std::int16_t& value = (f.*modifier)[actor];
         value = ToInt16((value - 10) - Int(static_cast<double>(spirit) / 20));
     }
     RecomputeStats(game, actor);
@@ -92,7 +88,7 @@ void Age(Game& game, SlotIndex actor) {
 }
 
 void RingBlessingBell(Game& game, SlotIndex actor) {
-    if (game.f.accessory[At(actor)] != kBlessingBell) return;
+    if (!Wears(game.f, actor, kHpAfterAction)) return;
     const std::int64_t b = Int(kBellHeal / std::pow(2.0, game.f.counter(actor, kHealHalvingCounter)));
     AppendLine(game, actor, "天使の祝福。");
     HarmOrHeal(game, actor, b, false);
@@ -103,7 +99,7 @@ void DrainByBloodMark(Game& game, SlotIndex actor) {
     if (SelectedCommand(game, actor) == kGuardCommand || !IsBattleSlot(marker) || HpOf(game, actor) <= 0 ||
         HpOf(game, marker) <= 0)
         return;
-    const std::int64_t d = game.f.tension[At(actor)] * 10;
+    const std::int64_t d = game.f.tension[actor] * 10;
     ChangeHp(game, actor, -d);
     AppendLine(game, actor, Str(d) + " HPを奪われた。");
     ChangeHp(game, marker, d);
@@ -152,7 +148,7 @@ void PoisonBySmoke(Game& game, SlotIndex h) {
 
 void MarkWholeSide(Game& game, int side) {
     for (SlotIndex h = 3 * side; h <= SideLast(game, 3 * side); ++h) {
-        for (Label* mark : {&game.form.Cursor[At(h)], &game.form.CursorTail[At(h)]}) {
+        for (Label* mark : {&game.form.Cursor[h], &game.form.CursorTail[h]}) {
             mark->visible = true;
             mark->foreColour = kWhite;
         }
@@ -160,14 +156,13 @@ void MarkWholeSide(Game& game, int side) {
 }
 
 void BurstOleander(Game& game, SlotIndex actor, SlotIndex target, int side) {
-    game.actionKind = 0;
+    game.actionKind = kOtherAction;
     game.actionElements.fill(0);
     MarkWholeSide(game, side);
     PlayActionEffect(game, kMarkedSlots, 24, 5, Rgb(17, 136, 102), Rgb(221, 221, 221), kSmokeSound);
     ResolveAttack(game, target, actor, kSmokePower, kEveryMarkedSlot);
     for (SlotIndex h = 3 * side; h <= SideLast(game, 3 * side); ++h)
-        if (game.form.Cursor[At(h)].visible && game.f.counter(h, kStatusGuardCounter) < 2)
-            PoisonBySmoke(game, h);
+        if (game.form.Cursor[h].visible && game.f.counter(h, kStatusGuardCounter) < 2) PoisonBySmoke(game, h);
 }
 
 } // namespace

@@ -13,9 +13,6 @@ struct Game;
 inline constexpr std::string_view kFallenLine = "力尽きた…\r\n";
 
 bool ShowsFallenLine(const Game& game, SlotIndex slot);
-bool OnField(const Game& game, SlotIndex slot);
-// Hides the slot's target mark and the marker beside its frame.
-void HideMark(Game& game, SlotIndex slot);
 
 // Hides and empties what a summon borrowed of the entry panel: the preview picture and the
 // candidate's status texts.

@@ -2,33 +2,30 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <string>
 #include <string_view>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
+#include "model/bonds.h"
 #include "model/types.h"
-#include "play/auto_player.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
 
-inline constexpr int kEnterKey = 13;
 inline constexpr int kAnnouncePauseMs = 1000;
 inline constexpr int kSkipPauseMs = 400;
-inline constexpr int kBrokenOrderPauseMs = 800;
 // Every pass adds the same amount modulo 2^16 to each counter, so after this many passes all
 // counters are back where they started: no counter that has not passed 1000 by then ever will.
 inline constexpr int kPassPeriod = 65536;
-inline constexpr std::size_t kMaxItemsToReceive = 9;
-inline constexpr std::string_view kAutoMode = "Auto";
 
 // A command chosen in one turn whose boost is in force during the fighter's next turn only.
 struct OneTurnBoost {
@@ -73,14 +70,6 @@ std::int16_t Wrap16(int value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
-bool OnField(const Game& game, SlotIndex s) {
-    return game.form.ViewUnder[At(s)].visible;
-}
-
 std::uint8_t& Counter(Game& game, SlotIndex s, int k) {
     return game.f.counter(s, k);
 }
@@ -94,12 +83,12 @@ void KeepMusicLooping(Game& game) {
 
 void CycleStatusIcons(Game& game) {
     for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        if (game.form.StPic[At(s)].visible) ShowStatusIcon(game, s);
+        if (game.form.StPic[s].visible) ShowStatusIcon(game, s);
 }
 
 bool SomeoneMayAct(const Game& game) {
     for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        if (game.f.timeGauge[At(s)] > kTurnCost) return true;
+        if (game.f.timeGauge[s] > kTurnCost) return true;
     return false;
 }
 
@@ -107,7 +96,7 @@ void AdvanceOnePass(Game& game) {
     FighterTable& f = game.f;
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         if (!OnField(game, s)) continue;
-        const std::size_t i = At(s);
+        const SlotIndex i = s;
         const int step = f.speed[i] + 10 + f.counter(s, kStepCounter);
         f.timeGauge[i] = Wrap16(static_cast<int>(Int(f.tension[i] * 0.5)) + (f.timeGauge[i] + step));
     }
@@ -123,7 +112,7 @@ void AdvanceTimeGauges(Game& game) {
 
 bool HasLargestGauge(const Game& game, SlotIndex s) {
     for (SlotIndex other = 0; other < kBattleSlots; ++other)
-        if (game.f.timeGauge[At(other)] > game.f.timeGauge[At(s)]) return false;
+        if (game.f.timeGauge[other] > game.f.timeGauge[s]) return false;
     return true;
 }
 
@@ -143,7 +132,7 @@ void RunDownFieldEffect(Game& game) {
 void EndBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
     std::uint8_t& amount = Counter(game, s, boost.counter);
     if (amount == 0) return;
-    auto& modifier = (game.f.*boost.modifier)[At(s)];
+    auto& modifier = (game.f.*boost.modifier)[s];
     modifier = ToInt16(modifier - amount * boost.factor);
     RecomputeStats(game, s);
     amount = 0;
@@ -151,9 +140,9 @@ void EndBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
 
 void StartBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
     // A tenth of an ability below 2560 fits the byte counter.
-    const std::uint8_t amount = ToByte(Int((game.f.*boost.ability)[At(s)] / 10.0));
+    const std::uint8_t amount = ToByte(Int((game.f.*boost.ability)[s] / 10.0));
     Counter(game, s, boost.counter) = amount;
-    auto& modifier = (game.f.*boost.modifier)[At(s)];
+    auto& modifier = (game.f.*boost.modifier)[s];
     modifier = ToInt16(modifier + amount * boost.factor);
     RecomputeStats(game, s);
 }
@@ -161,8 +150,7 @@ void StartBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
 // The command chosen last turn is still the selected entry of the command list.
 void ApplyLastCommand(Game& game, SlotIndex s) {
     const std::string command = SelectedCommand(game, s);
-    if (command == "瞑想")
-        SetMp(game, s, static_cast<double>(MpOf(game, s) + Int(game.f.spirit[At(s)] * 0.15)));
+    if (command == "瞑想") SetMp(game, s, static_cast<double>(MpOf(game, s) + Int(game.f.spirit[s] * 0.15)));
     for (const OneTurnBoost& boost : kOneTurnBoosts)
         if (command == boost.command) StartBoost(game, s, boost);
 }
@@ -211,107 +199,56 @@ bool SkipTurn(Game& game, SlotIndex s) {
         AppendLine(game, s, skip.line);
         game.platform.pause(kSkipPauseMs);
         --turns;
-        game.f.timeGauge[At(s)] = Wrap16(game.f.timeGauge[At(s)] - kTurnCost);
+        game.f.timeGauge[s] = Wrap16(game.f.timeGauge[s] - kTurnCost);
         return true;
     }
     return false;
 }
 
-void ConfirmCommandEntry(Game& game, SlotIndex s, int entry) {
-    game.form.Command[At(s)].selected = entry;
-    CommandListKey(game, s, kEnterKey);
+std::int32_t ParseNumber(const std::string& text) {
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
-// Berserk fighters and those ordered to attack their allies strike a random target with their
-// basic attack.
-void ForceBasicAttack(Game& game, SlotIndex s) {
-    ConfirmCommandEntry(game, s, 0);
-    RandomiseTarget(game);
-    game.platform.repaint();
-    ClickTarget(game, game.targetSlot);
-}
-
-void BreakHandOverOrder(Game& game, SlotIndex s) {
-    Counter(game, s, kBondCounter) = 0;
-    game.form.Chara[At(s)].visible = false;
-    AppendLine(game, s, "捧げることができません…");
-    AppendLine(game, s, "洗脳が解けた。");
-    game.platform.pause(kBrokenOrderPauseMs);
-    game.form.Message[At(s)].visible = false;
-    game.phase = kPhaseClockRuns;
-}
-
-void SelectFirstMarked(ListBox& list, std::string_view mark) {
-    for (int i = 0; i < list.count(); ++i) {
-        if (Left(list.entries[static_cast<std::size_t>(i)].text, 1) == mark) {
-            list.selected = i;
-            return;
-        }
+bool MusicChosen(Game& game) {
+    for (int i = 1; i <= 10; ++i) {
+        const MenuItem* item = game.form.menus.find("mnuBGM", i);
+        if (item != nullptr && item->checked) return true;
     }
+    return false;
 }
 
-// Ordered to hand its equipment to slot `receiver`: its accessory if it wears one, else its weapon.
-void HandOverEquipment(Game& game, SlotIndex s, SlotIndex receiver) {
-    const FighterTable& f = game.f;
-    const bool nothingToGive = f.weapon[At(s)] == kBareHands && f.accessory[At(s)].empty();
-    if (nothingToGive || game.form.Item[At(receiver)].entries.size() > kMaxItemsToReceive)
-        return BreakHandOverOrder(game, s);
-
-    ConfirmCommandEntry(game, s, game.form.Command[At(s)].count() - 3); // "アイテムをわたす"
-    ListBox& items = game.form.Item[At(s)];
-    SelectFirstMarked(items, f.accessory[At(s)].empty() ? kWeaponMark : kAccessoryMark);
-    if (!items.visible) return; // the player finishes the hand-over
-    ItemListKey(game, s, kEnterKey);
-    HoverSlot(game, receiver);
-    ClickTarget(game, game.targetSlot);
-}
-
-void HandTurn(Game& game, SlotIndex s) {
-    game.phase = static_cast<std::int16_t>(kPhaseTurn + s);
-    game.actionCode = 255;
+// The fighter in slot s gets the turn: its panel opens with nothing chosen yet.
+void OpenTurn(Game& game, SlotIndex s) {
+    game.phase = TurnPhase(s);
+    game.actionCode = kNoAction;
     PlaceMessageBox(game, s, 1);
     RefreshStatusIconVisibility(game, s);
-    game.form.Chara[At(s)].visible = true;
-    if (game.form.WinCh[At(s)].caption == kShowCommandsCaption) ToggleStatusView(game, s);
-    if (game.form.Command[At(s)].visible) GiveFocus(game, FocusControl::Command, s);
-
-    const int bond = Counter(game, s, kBondCounter);
-    const bool automatic =
-        game.form.Mode[At(s)].text == kAutoMode || Counter(game, s, kConfusionCounter) != 0;
-    if (Counter(game, s, kMadnessCounter) != 0 || bond == 1)
-        ForceBasicAttack(game, s);
-    else if (bond >= 2 && bond <= 7)
-        HandOverEquipment(game, s, bond - 2);
-    // A forced action whose click could not be made (its mark hidden or grey) leaves the turn to
-    // whoever plays the fighter: the player waits at the screen, but an automatic fighter would
-    // stand still for good, so the automatic player takes the turn.
-    if (automatic && game.phase == kPhaseTurn + s) ChooseAutoAction(game, s);
-    // Every other turn waits for the player's command and the click on a target.
-}
-
-void ChooseWhoActs(Game& game) {
-    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        if (game.f.timeGauge[At(s)] <= kTurnCost) continue;
-        ClearMessages(game);
-        if (!OnField(game, s) || !HasLargestGauge(game, s)) continue;
-        if (StartOfTurnUpkeep(game, s)) continue;
-        return HandTurn(game, s);
-    }
+    game.form.Chara[s].visible = true;
+    if (game.form.WinCh[s].caption == kShowCommandsCaption) ToggleStatusView(game, s);
+    if (game.form.Command[s].visible) GiveFocus(game, FocusControl::Command, s);
 }
 
 } // namespace
 
-bool IsOwnWindowActive(Game& game) {
-    return game.platform.isOwnWindowActive();
-}
-
-void BattleClockTick(Game& game) {
+void RefreshOnTick(Game& game) {
     game.form.caption = IsOwnWindowActive(game) ? "Vellumark2" : "Vellumark2 ";
     KeepMusicLooping(game);
     CycleStatusIcons(game);
-    if (game.phase != kPhaseClockRuns) return;
+}
+
+SlotIndex AdvanceToNextTurn(Game& game) {
     AdvanceTimeGauges(game);
-    ChooseWhoActs(game);
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+        if (game.f.timeGauge[s] <= kTurnCost) continue;
+        ClearMessages(game);
+        if (!OnField(game, s) || !HasLargestGauge(game, s)) continue;
+        if (StartOfTurnUpkeep(game, s)) continue;
+        OpenTurn(game, s);
+        return s;
+    }
+    return -1;
 }
 
 bool StartOfTurnUpkeep(Game& game, SlotIndex s) {
@@ -335,10 +272,10 @@ void StartBattle(Game& game) {
         game.musicPlaying = 1;
     }
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        game.form.Message[At(s)].text.clear();
+        game.form.Message[s].text.clear();
         if (!OnField(game, s)) continue;
         AdjustTension(game, s, 0);
-        game.form.TGage[At(s)].visible = true;
+        game.form.TGage[s].visible = true;
     }
     game.phase = kPhaseClockRuns;
 }
@@ -361,6 +298,26 @@ void CheckSidesReady(Game& game, int side) {
     if (Menu* pause = game.form.menus.findMenu("mnuPause")) pause->caption = "ポーズ";
     game.form.ATB.enabled = true;
     GiveFocus(game, FocusControl::ReadyGo);
+}
+
+void TogglePause(Game& game) {
+    if (!BattleRuns(game.phase)) return;
+    Menu* pause = game.form.menus.findMenu("mnuPause");
+    if (pause == nullptr) return;
+    if (pause->caption == "ポーズ") {
+        const std::string position = game.platform.musicCommand("Status bgm position");
+        game.platform.musicCommand("Stop bgm");
+        if (MusicChosen(game)) game.musicPausePosition = ParseNumber(position);
+        game.musicPlaying = 0;
+        pause->caption = "再開";
+        game.form.ATB.enabled = false;
+    } else {
+        game.platform.musicCommand("Play bgm from " + Num(game.musicPausePosition - 4) + " notify");
+        game.musicPlaying = 1;
+        pause->caption = "ポーズ";
+        game.form.ATB.enabled = true;
+    }
+    GiveFocus(game, FocusControl::LetsClose);
 }
 
 } // namespace vk2

@@ -5,25 +5,20 @@
 
 #include <cstdint>
 
+#include "game/turn.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
 
 struct Game;
 
-// Game phases of a battle; the acting slot s has phase kPhaseTurn + s.
-inline constexpr std::int16_t kPhaseNoBattle = 7;
-inline constexpr std::int16_t kPhaseClockRuns = 9;
-inline constexpr std::int16_t kPhaseTurn = 10;
+// The caption, the looping music and the status icons, refreshed at every tick of the ATB timer.
+void RefreshOnTick(Game& game);
 
-// A fighter may act once its time counter passes this; an action costs as much.
-inline constexpr std::int16_t kTurnCost = 1000;
-
-// Whether the game window is the active window; keyboard focus moves only then.
-bool IsOwnWindowActive(Game& game);
-
-// The ATB timer's event.
-void BattleClockTick(Game& game);
+// While the clock runs: advances every time counter until one passes 1000, runs the start-of-turn
+// upkeep of the fighter that acts and opens its turn. Returns that slot, or -1 when the upkeep
+// skipped every turn that came up.
+SlotIndex AdvanceToNextTurn(Game& game);
 
 // Timed effects of slot s that run out as its turn begins, in their fixed order. Returns true
 // when sleep or paralysis skips the turn (the skip costs the turn's 1000).
@@ -35,5 +30,8 @@ void StartBattle(Game& game);
 // After a fighter of `side` (0 left, 1 right) enters or leaves: offers the start of a battle once
 // both sides have a fighter on the field, otherwise ends any battle.
 void CheckSidesReady(Game& game, int side);
+
+// The "ポーズ" menu: pauses or resumes a running battle and its music.
+void TogglePause(Game& game);
 
 } // namespace vk2

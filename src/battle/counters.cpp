@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "core/numbers.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/stats.h"
 
 namespace vk2 {
 namespace {
@@ -156,7 +156,7 @@ void ShowStatusIcon(Game& game, SlotIndex slot) {
 void RefreshStatusIconVisibility(Game& game, SlotIndex slot) {
     bool any = false;
     for (int i = 0; i < kStatusIcons; ++i) any = any || game.f.counter(slot, kHiddenCounter + i) != 0;
-    game.form.StPic[static_cast<std::size_t>(slot)].visible = any;
+    game.form.StPic[slot].visible = any;
 }
 
 } // namespace vk2

@@ -7,10 +7,14 @@
 #include "battle/counters.h"
 #include "battle/damage_parts.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
+#include "model/accessories.h"
+#include "model/bonds.h"
+#include "model/weapons.h"
 
 namespace vk2 {
 namespace damage {
@@ -19,15 +23,13 @@ namespace {
 // Side-wide techniques strike the whole side, so a protector cannot step in front of them.
 constexpr std::array<std::string_view, 3> kUncoverableTechniques{"飛旋", "オー", "アト"};
 
-constexpr std::string_view kDecoyAccessory = "コバルトの的";
-
 // Weak (1) minus a carried element (1) gives 0, resistant 4, immune 6, absorbing 8.
 enum AffinityDifference { kWeakHit = 0, kResistedHit = 4, kNullifiedHit = 6, kAbsorbedHit = 8 };
 
 // A protector takes physical blows meant for the fighter it covers.
 bool RedirectToProtector(Game& game, SlotIndex attacker, SlotIndex& target) {
-    const int protector = game.f.counter(target, kKarmaCounter) - 10;
-    if (protector < 0 || game.actionKind < 2 || !IsBattleSlot(protector) ||
+    const SlotIndex protector = CoveringSlotOf(game.f, target);
+    if (protector < 0 || !IsPhysical(game.actionKind) || !IsBattleSlot(protector) ||
         StartsWithAny(Box(game, attacker), kUncoverableTechniques))
         return false;
     target = protector;
@@ -37,9 +39,9 @@ bool RedirectToProtector(Game& game, SlotIndex attacker, SlotIndex& target) {
 
 // The first fighter on the field with the decoy draws a single-target spell aimed at its side.
 void RedirectToDecoy(Game& game, SlotIndex& target) {
-    if (game.actionKind >= 2 || Mod(game.actionCode, 100) == 99) return;
+    if (IsPhysical(game.actionKind) || Mod(game.actionCode, 100) == kSideCode) return;
     for (SlotIndex s = SideBase(target); s <= SideLast(game, target); ++s) {
-        if (OnField(game, s) && game.f.accessory[static_cast<std::size_t>(s)] == kDecoyAccessory) {
+        if (OnField(game, s) && Wears(game.f, s, kDrawsSpells)) {
             target = s;
             Box(game, s) = "的が攻撃を引き寄せた！\r\n";
             return;
@@ -54,7 +56,7 @@ void ResolveOne(Game& game, SlotIndex attacker, SlotIndex target, int power, int
         blow.m = static_cast<float>(power);
     } else {
         RollLuckAndAffinities(game, blow);
-        if (game.actionKind < 2)
+        if (!IsPhysical(game.actionKind))
             ApplySpellFormula(game, blow);
         else if (!ApplyPhysicalFormula(game, blow))
             return;
@@ -63,16 +65,6 @@ void ResolveOne(Game& game, SlotIndex attacker, SlotIndex target, int power, int
 }
 
 } // namespace
-
-std::string ChosenCommand(const Game& game, SlotIndex slot) {
-    const ListBox& list = game.form.Command[static_cast<std::size_t>(slot)];
-    if (list.selected < 0 || list.selected >= list.count()) return {};
-    return list.entries[static_cast<std::size_t>(list.selected)].text;
-}
-
-bool OnField(const Game& game, SlotIndex slot) {
-    return game.form.ViewUnder[static_cast<std::size_t>(slot)].visible;
-}
 
 bool ActionHas(const Game& game, Element e) {
     return game.actionElements[static_cast<std::size_t>(e - 1)] != 0;
@@ -83,11 +75,11 @@ bool InDarkness(const Game& game) {
 }
 
 std::string& Box(Game& game, SlotIndex slot) {
-    return game.form.Message[static_cast<std::size_t>(slot)].text;
+    return game.form.Message[slot].text;
 }
 
 const std::string& Box(const Game& game, SlotIndex slot) {
-    return game.form.Message[static_cast<std::size_t>(slot)].text;
+    return game.form.Message[slot].text;
 }
 
 bool StartsWithAny(std::string_view text, std::span<const std::string_view> prefixes) {
@@ -97,7 +89,7 @@ bool StartsWithAny(std::string_view text, std::span<const std::string_view> pref
 }
 
 bool IsPlainAttack(const Game& game, SlotIndex attacker) {
-    return ChosenCommand(game, attacker) == "たたかう" && StartsWith(Box(game, attacker), "たた");
+    return SelectedCommand(game, attacker) == "たたかう" && StartsWith(Box(game, attacker), "たた");
 }
 
 void RollLuckAndAffinities(Game& game, Blow& blow) {
@@ -143,8 +135,8 @@ void ApplySpellFormula(Game& game, Blow& blow) {
     FighterTable& f = game.f;
     const auto a = static_cast<std::size_t>(blow.attacker);
     const auto t = static_cast<std::size_t>(blow.target);
-    if (f.weapon[a] == "トゥインクルロッド") Scale(blow, 1.35);
-    if (f.accessory[a] == "ミラクルピアス") Scale(blow, 1.55);
+    if (Wields(f, blow.attacker, WeaponTrait::StrengthensSpells)) Scale(blow, 1.35);
+    if (Wears(f, blow.attacker, kStrongerSpells)) Scale(blow, 1.55);
     if (f.counter(blow.target, kOilCounter) == 0 && ActionHas(game, kWater))
         f.counter(blow.target, kWetCounter) = 1;
 
@@ -163,8 +155,7 @@ void ApplySpellFormula(Game& game, Blow& blow) {
 void ResolveAttack(Game& game, SlotIndex attacker, SlotIndex target, int power, int flags) {
     if (Mod(flags, 10) == kEveryMarkedSlot) {
         for (SlotIndex s = 0; s < kBattleSlots; ++s)
-            if (game.form.Cursor[static_cast<std::size_t>(s)].visible)
-                ResolveAttack(game, attacker, s, power, flags - 1);
+            if (game.form.Cursor[s].visible) ResolveAttack(game, attacker, s, power, flags - 1);
         return;
     }
     damage::ResolveOne(game, attacker, target, power, flags);

@@ -6,16 +6,19 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage_parts.h"
 #include "battle/messages.h"
-#include "battle/stats.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "model/bonds.h"
+#include "model/weapons.h"
 
 namespace vk2::damage {
 namespace {
@@ -39,10 +42,6 @@ constexpr Colour kBombColour = Rgb(255, 136, 68);
 constexpr int kBombDamage = 4000;
 constexpr int kShockDamage = 1111;
 constexpr int kOleanderFuel = 100;
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 int Flag(const Game& game, Element e) {
     return ActionHas(game, e) ? 1 : 0;
@@ -68,7 +67,7 @@ void ClearStatus(Game& game, SlotIndex slot, int k) {
 
 // The fire spell that leaves just the given HP, oil burning away, and darkness feeding 魔.
 void AmplifyByField(Game& game, Blow& blow) {
-    if (ChosenCommand(game, blow.attacker) == "おしびたる") {
+    if (SelectedCommand(game, blow.attacker) == "おしびたる") {
         const double hp = static_cast<double>(HpOf(game, blow.target));
         blow.m = hp > blow.m && hp - blow.m < 10000 ? static_cast<float>(hp - blow.m) : 0.0f;
     } else if (game.f.counter(blow.target, kOilCounter) == 1 && ActionHas(game, kFire)) {
@@ -82,22 +81,20 @@ void AmplifyByField(Game& game, Blow& blow) {
 }
 
 void ShieldUntouchable(Game& game, Blow& blow) {
-    const bool handkerchief =
-        game.f.accessory[At(blow.target)] == kAliceHandkerchief && blow.attacker != blow.target;
+    const bool handkerchief = Wears(game.f, blow.target, kDreamDefence) && blow.attacker != blow.target;
     if (handkerchief || StartsWith(Box(game, blow.target), "的"))
         blow.m = game.f.counter(blow.target, kSleepCounter) != 0 ? kDamageCap : 0.0f;
 }
 
 void ConfuseOrCalm(Game& game, const Blow& blow) {
-    if (game.actionKind <= 1) return;
+    if (!IsPhysical(game.actionKind)) return;
     std::uint8_t& confusion = game.f.counter(blow.target, kConfusionCounter);
-    const bool confusing = game.f.weapon[At(blow.attacker)] == "ぴよぴよハンマー" ||
+    const bool confusing = Wields(game.f, blow.attacker, WeaponTrait::Confuses) ||
                            game.f.counter(blow.attacker, kConfusionCounter) == 2;
-    if (game.f.accessory[At(blow.target)] != kAliceHandkerchief && confusing) {
+    if (!Wears(game.f, blow.target, kDreamDefence) && confusing) {
         confusion = static_cast<std::uint8_t>(confusion / 2 + 1);
-        game.f.statusIconIndex[At(blow.target)] =
-            static_cast<std::uint8_t>(kConfusionCounter - kHiddenCounter);
-        game.form.StPic[At(blow.target)].visible = true;
+        game.f.statusIconIndex[blow.target] = static_cast<std::uint8_t>(kConfusionCounter - kHiddenCounter);
+        game.form.StPic[blow.target].visible = true;
         ShowStatusIcon(game, blow.target);
         AppendLine(game, blow.target, "混乱した。");
     } else if (confusion != 0) {
@@ -123,8 +120,7 @@ void ShowResult(Game& game, const Blow& blow) {
 
 void ReturnKarma(Game& game, const Blow& blow) {
     if (blow.attacker == blow.target) return;
-    if (game.f.accessory[At(blow.target)] != "仏罰の数珠" && game.f.counter(blow.target, kKarmaCounter) != 9)
-        return;
+    if (!Wears(game.f, blow.target, kKarmicBeads) && !HasKarma(game.f, blow.target)) return;
     const std::int64_t h = Int(blow.m * 0.5);
     SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) - h));
     AppendLine(game, blow.attacker, "因果応報！");
@@ -133,9 +129,9 @@ void ReturnKarma(Game& game, const Blow& blow) {
 
 void HardenTarget(Game& game, const Blow& blow) {
     for (const HardeningAccessory& row : kHardeningAccessories) {
-        if (game.f.accessory[At(blow.target)] != row.accessory) continue;
+        if (game.f.accessory[blow.target] != row.accessory) continue;
         const std::int64_t gain = Int(blow.m * 0.009);
-        std::int16_t& modifier = (game.f.*row.modifier)[At(blow.target)];
+        std::int16_t& modifier = (game.f.*row.modifier)[blow.target];
         modifier = ToInt16(modifier + gain);
         AppendLine(game, blow.target, std::string(row.ability) + Str(gain) + " アップ。");
         RecomputeStats(game, blow.target);
@@ -159,11 +155,12 @@ std::int64_t ShockByAffinity(std::int64_t s, int affinity) {
 
 // An electrified target shocks whoever strikes it in reach; the blow also reveals a hidden attacker.
 void ShockAttacker(Game& game, const Blow& blow) {
-    if (game.f.equippedKind[At(blow.attacker)] == kBowGun) return;
-    if (game.f.counter(blow.target, kElectrifiedCounter) != 0 && game.f.weapon[At(blow.attacker)] != "竹槍") {
+    if (game.f.equippedKind[blow.attacker] == kBowGun) return;
+    if (game.f.counter(blow.target, kElectrifiedCounter) != 0 &&
+        !Wields(game.f, blow.attacker, WeaponTrait::Insulated)) {
         PlayEffectAsKind(game, 0, blow.attacker, 14, 5, ElementColour(kThunder), kBlinkMarker, 130);
-        const std::int64_t s = ShockByAffinity(Mod(game.f.timeGauge[At(blow.target)], 200) + kShockDamage,
-                                               game.f.affinity[At(blow.attacker)][kThunder - 1]);
+        const std::int64_t s = ShockByAffinity(Mod(game.f.timeGauge[blow.target], 200) + kShockDamage,
+                                               game.f.affinity[blow.attacker][kThunder - 1]);
         AppendLine(game, blow.attacker, "感電！" + Str(s) + (s < 0 ? "回復。" : " のダメージ！"));
         SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) - s));
     }
@@ -171,7 +168,7 @@ void ShockAttacker(Game& game, const Blow& blow) {
 }
 
 void MoveTargetTension(Game& game, const Blow& blow) {
-    const int k = blow.m * 0.04 > game.f.spirit[At(blow.target)] ? -1 : 1;
+    const int k = blow.m * 0.04 > game.f.spirit[blow.target] ? -1 : 1;
     const int elements =
         6 * Flag(game, kFire) - 6 * Flag(game, kCold) + 3 * Flag(game, kThunder) - 4 * Flag(game, kWater);
     AdjustTension(game, blow.target, static_cast<int>(k * Int(blow.m * 0.005) + elements));
@@ -186,9 +183,9 @@ bool IsDrainCommand(const std::string& command) {
 void Drain(Game& game, const Blow& blow) {
     const int halvings = game.f.counter(blow.attacker, kHealHalvingCounter);
     std::int64_t h = 0;
-    if (IsDrainCommand(ChosenCommand(game, blow.attacker)))
+    if (IsDrainCommand(SelectedCommand(game, blow.attacker)))
         h = Int(blow.m / std::pow(2.0, halvings));
-    else if (game.f.weapon[At(blow.attacker)] == "ブラッディシザー" && game.actionKind > 1 &&
+    else if (Wields(game.f, blow.attacker, WeaponTrait::DrainsHp) && IsPhysical(game.actionKind) &&
              !StartsWith(Box(game, blow.attacker), "血肉"))
         h = Int(blow.m / std::pow(2.0, halvings + 1));
     else
@@ -199,7 +196,7 @@ void Drain(Game& game, const Blow& blow) {
 
 void ApplyOnHitEffects(Game& game, const Blow& blow) {
     ReturnKarma(game, blow);
-    if (game.actionKind > 1) {
+    if (IsPhysical(game.actionKind)) {
         HardenTarget(game, blow);
         ShockAttacker(game, blow);
         MoveTargetTension(game, blow);
@@ -215,7 +212,7 @@ void IgniteOrDouseBomb(Game& game, SlotIndex target) {
     if (ActionHas(game, kFire)) {
         AppendLine(game, target, "爆弾に引火！");
         PlayEffectAsKind(game, 2, target, 27, 4, kBombColour, kBlinkMarker, 112);
-        const std::int64_t blast = game.f.timeGauge[At(target)] + kBombDamage;
+        const std::int64_t blast = game.f.timeGauge[target] + kBombDamage;
         AppendLine(game, target, "爆発！" + Str(blast) + " のダメージ！");
         SetHp(game, target, static_cast<double>(HpOf(game, target) - blast));
         ClearStatus(game, target, kTimeBombCounter);
@@ -227,8 +224,9 @@ void IgniteOrDouseBomb(Game& game, SlotIndex target) {
 
 // The ice-tempered blade grows sharper with every cold blow its bearer takes.
 void TemperIceBlade(Game& game, SlotIndex target) {
-    std::int16_t& edge = game.f.equipAttack[At(target)];
-    if (game.f.weapon[At(target)] != "クトネシリカ" || !ActionHas(game, kCold) || edge >= 1000) return;
+    std::int16_t& edge = game.f.equipAttack[target];
+    if (!Wields(game.f, target, WeaponTrait::SharpenedByCold) || !ActionHas(game, kCold) || edge >= 1000)
+        return;
     edge = static_cast<std::int16_t>(edge > 963 ? 999 : edge + 36);
     RecomputeStats(game, target);
     AppendLine(game, target, "冷気に刃が冴える！");
@@ -236,9 +234,9 @@ void TemperIceBlade(Game& game, SlotIndex target) {
 
 // The chisel carves the damage off the target's maximum HP.
 void Carve(Game& game, const Blow& blow) {
-    if (game.f.weapon[At(blow.attacker)] != "円空のノミ" || game.actionKind <= 1) return;
-    if (blow.m < game.f.maxHp[At(blow.target)]) {
-        std::int32_t& hpMod = game.f.hpMod[At(blow.target)];
+    if (!Wields(game.f, blow.attacker, WeaponTrait::CarvesWounds) || !IsPhysical(game.actionKind)) return;
+    if (blow.m < game.f.maxHp[blow.target]) {
+        std::int32_t& hpMod = game.f.hpMod[blow.target];
         hpMod = ToInt32(hpMod - static_cast<std::int64_t>(blow.m));
     }
     RecomputeStats(game, blow.target);

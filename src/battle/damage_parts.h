@@ -32,8 +32,6 @@ inline void Scale(Blow& blow, double k) {
 }
 
 // The text of the slot's selected command, empty when none is selected.
-std::string ChosenCommand(const Game& game, SlotIndex slot);
-bool OnField(const Game& game, SlotIndex slot);
 bool ActionHas(const Game& game, Element e);
 bool InDarkness(const Game& game);
 std::string& Box(Game& game, SlotIndex slot);

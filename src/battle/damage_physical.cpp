@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/damage_parts.h"
@@ -14,8 +13,13 @@
 #include "battle/skills/execute_skill.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "model/accessories.h"
+#include "model/bonds.h"
+#include "model/weapons.h"
 
 namespace vk2::damage {
 namespace {
@@ -26,19 +30,6 @@ struct EffectColours {
     Colour a;
     Colour b;
 };
-
-// Weapons that turn a lucky blow into a critical hit against one element.
-struct ElementBreaker {
-    std::string_view weapon;
-    Element element;
-};
-//                                                 weapon          target's element
-constexpr std::array<ElementBreaker, 4> kElementBreakers{{
-    {"竹槍", kThunder},
-    {"つるはし", kEarth},
-    {"草刈り鎌", kWood},
-    {"アイスピック", kCold},
-}};
 
 // Luck by weapon kind: r + (proficiency - pivot) × step.
 struct KindLuck {
@@ -75,16 +66,8 @@ constexpr std::array<int, 4> kRepunits{1, 11, 111, 1111};
 // Messages that keep damage above the usual 9999.
 constexpr std::array<std::string_view, 2> kUncappedTechniques{"骨を", "ウッ"};
 
-const std::string& Weapon(const Game& game, SlotIndex slot) {
-    return game.f.weapon[static_cast<std::size_t>(slot)];
-}
-const std::string& Accessory(const Game& game, SlotIndex slot) {
-    return game.f.accessory[static_cast<std::size_t>(slot)];
-}
-
 int Distance(const Game& game, const Blow& blow) {
-    return static_cast<int>(Abs(game.f.position[static_cast<std::size_t>(blow.attacker)] -
-                                game.f.position[static_cast<std::size_t>(blow.target)]));
+    return static_cast<int>(Abs(game.f.position[blow.attacker] - game.f.position[blow.target]));
 }
 
 // The blink colours: the lowest and the highest element of the action.
@@ -103,8 +86,8 @@ EffectColours ColoursOfAction(const Game& game) {
 
 Outcome PresetOutcome(const Game& game, const Blow& blow) {
     if (game.f.counter(blow.target, kHiddenCounter) != 0) return Outcome::Miss;
-    const bool huntersAim = Accessory(game, blow.attacker) == "狩人の帽子" &&
-                            game.f.equippedKind[static_cast<std::size_t>(blow.attacker)] == kBowGun;
+    const bool huntersAim =
+        Wears(game.f, blow.attacker, kSureShot) && game.f.equippedKind[blow.attacker] == kBowGun;
     if (game.f.counter(blow.attacker, kSureHitCounter) == 1 || huntersAim) return Outcome::SureHit;
     return Outcome::Normal;
 }
@@ -125,21 +108,20 @@ void AddLuckByKind(Blow& blow, int kind, int proficiency) {
 }
 
 void ApplyNamedWeapon(Game& game, Blow& blow, Outcome& outcome) {
-    const std::string& weapon = Weapon(game, blow.attacker);
-    const auto t = static_cast<std::size_t>(blow.target);
-    if (weapon == "セルゲンブレイド") blow.power = game.f.attack[t];
-    if (weapon == "クローバーレイピア" && HpOf(game, blow.target) < 2100)
+    const std::string& weapon = game.f.weapon[blow.attacker];
+    const WeaponTrait trait = WeaponTraitOf(weapon);
+    const SlotIndex t = blow.target;
+    if (trait == WeaponTrait::TargetsAttack) blow.power = game.f.attack[t];
+    if (trait == WeaponTrait::LuckAgainstWeakened && HpOf(game, blow.target) < 2100)
         blow.r = static_cast<float>(blow.r + 5);
-    for (const ElementBreaker& breaker : kElementBreakers)
-        if (weapon == breaker.weapon && blow.r > 9 && game.f.element[t] == breaker.element)
-            outcome = Outcome::Critical;
-    if (weapon == "平八郎") Scale(blow, 1 + 0.1 * game.form.Item[t].count());
+    const Element broken = ElementBrokenBy(weapon);
+    if (broken != kNone && blow.r > 9 && game.f.element[t] == broken) outcome = Outcome::Critical;
+    if (trait == WeaponTrait::HeavierOnFullBags) Scale(blow, 1 + 0.1 * game.form.Item[t].count());
 }
 
 // High tension makes low luck rolls miss and lowers the bar for a critical.
 int TensionAllowance(const Game& game, SlotIndex attacker) {
-    return static_cast<int>(
-        RoundHalfEven(std::pow(game.f.tension[static_cast<std::size_t>(attacker)], 2.2) * 0.00024));
+    return static_cast<int>(RoundHalfEven(std::pow(game.f.tension[attacker], 2.2) * 0.00024));
 }
 
 bool HitsByChance(const Game& game, const Blow& blow, int allowance) {
@@ -152,31 +134,29 @@ bool HitsByChance(const Game& game, const Blow& blow, int allowance) {
 Outcome BlockOrCritical(const Game& game, const Blow& blow, Outcome outcome, int allowance) {
     const bool targetAlert = game.f.counter(blow.target, kSleepCounter) == 0 &&
                              game.f.counter(blow.target, kParalysisCounter) == 0;
-    if (Weapon(game, blow.target) == "御用十手" && Mod(Int(blow.r), 3) == 0 && targetAlert)
+    if (Wields(game.f, blow.target, WeaponTrait::Parries) && Mod(Int(blow.r), 3) == 0 && targetAlert)
         return Outcome::Blocked;
     if (StartsWith(Box(game, blow.attacker), "たた") && outcome == Outcome::Normal) {
-        const double base = Accessory(game, blow.attacker) == "仕置きのかんざし" ? 13.5 : 16.5;
+        const double base = Wears(game.f, blow.attacker, kKeenCriticals) ? 13.5 : 16.5;
         if (blow.r > RoundHalfEven(base - allowance)) return Outcome::Critical;
     }
     return outcome;
 }
 
 void AdjustTensionBySpirit(Game& game, SlotIndex attacker) {
-    AdjustTension(game, attacker,
-                  static_cast<int>(Int((game.f.spirit[static_cast<std::size_t>(attacker)] - 300) / 30.0)));
+    AdjustTension(game, attacker, static_cast<int>(Int((game.f.spirit[attacker] - 300) / 30.0)));
 }
 
 // A critical hit breaks the brainwashing of the target, or the hold the target has over others.
 void BreakBrainwashing(Game& game, SlotIndex target) {
-    std::uint8_t& own = game.f.counter(target, kBondCounter);
-    if (own >= 1 && own <= 9) {
-        own = 0;
+    if (IsBrainwashed(game.f, target)) {
+        BondOf(game.f, target) = 0;
         Box(game, target) += std::string(kCrLf) + "洗脳が解けた。";
         return;
     }
     for (SlotIndex i = 0; i < kBattleSlots; ++i) {
-        if (game.f.counter(i, kBondCounter) != target + 10) continue;
-        game.f.counter(i, kBondCounter) = 0;
+        if (BondProtectorOf(game.f, i) != target) continue;
+        BondOf(game.f, i) = 0;
         Box(game, target) += std::string(kCrLf) + "洗脳が解けた。";
     }
 }
@@ -185,8 +165,8 @@ void BreakBrainwashing(Game& game, SlotIndex target) {
 void UnleashWindRush(Game& game, const Blow& blow) {
     Box(game, blow.target) += kCrLf;
     for (SlotIndex s = SideBase(blow.target); s <= SideLast(game, blow.target); ++s)
-        game.form.Cursor[static_cast<std::size_t>(s)].visible = OnField(game, s);
-    game.actionKind = 0;
+        game.form.Cursor[s].visible = OnField(game, s);
+    game.actionKind = kOtherAction;
     SlotIndex target = blow.target;
     std::string key = "カマ";
     ExecuteSkill(game, blow.attacker, target, key);
@@ -211,11 +191,11 @@ bool ShowOutcome(Game& game, Blow& blow, Outcome outcome, EffectColours colours)
         std::uint8_t& proposition = game.f.counter(blow.attacker, kPropositionCounter);
         if (proposition / 10 == 1) proposition = 20;
         BreakBrainwashing(game, blow.target);
-        if (Weapon(game, blow.attacker) == "ウインドラッシュ") {
+        if (Wields(game.f, blow.attacker, WeaponTrait::CriticalSweepsSide)) {
             UnleashWindRush(game, blow);
             return false;
         }
-        game.actionKind = 3;
+        game.actionKind = kCriticalBlow;
         break;
     }
     case Outcome::Normal:
@@ -231,7 +211,7 @@ bool FollowUp(Game& game, Blow& blow, EffectColours colours, bool plain) {
     const std::string& box = Box(game, blow.target);
     const std::string tail = Right(box, 3);
     const auto a = static_cast<std::size_t>(blow.attacker);
-    const bool reckoning = blow.m > 0 && Weapon(game, blow.attacker) == "ラスコリニコフ";
+    const bool reckoning = blow.m > 0 && Wields(game.f, blow.attacker, WeaponTrait::Remorse);
     if (tail == "一撃！" || tail == "けた。") {
         if (reckoning)
             AdjustTension(game, blow.attacker, game.f.level[a] - 22);
@@ -242,7 +222,7 @@ bool FollowUp(Game& game, Blow& blow, EffectColours colours, bool plain) {
     }
     if (tail == "ミス！" || EndsWith(box, "攻撃を受け止めた！")) {
         blow.m = 0;
-        if (EndsWith(ChosenCommand(game, blow.attacker), "連撃")) Box(game, blow.target) += " ";
+        if (EndsWith(SelectedCommand(game, blow.attacker), "連撃")) Box(game, blow.target) += " ";
         Box(game, blow.target) += kCrLf;
         if (plain) AdjustTensionBySpirit(game, blow.attacker);
         return false;
@@ -256,36 +236,34 @@ bool FollowUp(Game& game, Blow& blow, EffectColours colours, bool plain) {
 
 void ApplyFormula(Game& game, Blow& blow, int proficiency) {
     const auto a = static_cast<std::size_t>(blow.attacker);
-    const double divisor = Weapon(game, blow.attacker) == "斬鉄剣"
-                               ? 124
-                               : game.f.defense[static_cast<std::size_t>(blow.target)] + 68;
+    const double divisor =
+        Wields(game.f, blow.attacker, WeaponTrait::IgnoresDefense) ? 124 : game.f.defense[blow.target] + 68;
     blow.m = static_cast<float>((game.f.tension[a] / 4.0 + blow.power) * blow.m *
                                 (proficiency + 111 + blow.r) * 8 / divisor);
 }
 
 void AddCriticalBonus(Game& game, Blow& blow) {
-    if (blow.m == 0 || game.actionKind != 3) return;
+    if (blow.m == 0 || game.actionKind != kCriticalBlow) return;
     const int sign = blow.m > 0 ? 248 : -248;
     blow.m = static_cast<float>(static_cast<double>(blow.m) + (6 - Distance(game, blow)) * sign +
                                 4.0 * blow.power);
 }
 
 void ApplyPositionAndGuards(Game& game, Blow& blow) {
-    const std::string stance = ChosenCommand(game, blow.target);
+    const std::string stance = SelectedCommand(game, blow.target);
     for (const Stance& s : kStances)
         if (stance == s.command) Scale(blow, s.factor);
     const int distance = Distance(game, blow);
-    if (game.f.longReach[static_cast<std::size_t>(blow.attacker)] == 0 && distance != 0)
-        Scale(blow, 1.2 - 0.2 * distance);
+    if (game.f.longReach[blow.attacker] == 0 && distance != 0) Scale(blow, 1.2 - 0.2 * distance);
     for (int k : {kEarthProtectCounter, kIceWallCounter, kWindGuardCounter})
         if (game.f.counter(blow.target, k) != 0) Scale(blow, 0.5);
 }
 
 void ApplySpecialDamage(Game& game, Blow& blow) {
     const auto a = static_cast<std::size_t>(blow.attacker);
-    if (blow.m < 0 && ChosenCommand(game, blow.attacker) == "たたかう" && blow.attacker == blow.target) {
+    if (blow.m < 0 && SelectedCommand(game, blow.attacker) == "たたかう" && blow.attacker == blow.target) {
         blow.m = static_cast<float>(-(Mod(game.f.timeGauge[a], 20) + 10) * (game.f.level[a] + 1));
-    } else if (blow.m != 0 && Weapon(game, blow.attacker) == "ノワールダーツ") {
+    } else if (blow.m != 0 && Wields(game.f, blow.attacker, WeaponTrait::Gamble)) {
         // The luck can be negative; the repunit still takes one of its four lengths.
         const auto k = static_cast<std::size_t>(ModPositive(RoundHalfEven(blow.r), 4));
         blow.m = static_cast<float>(game.f.level[a] * kRepunits[k]);
@@ -293,16 +271,16 @@ void ApplySpecialDamage(Game& game, Blow& blow) {
 }
 
 void StrikeBack(Game& game, const Blow& blow) {
-    if (ChosenCommand(game, blow.target) != "修羅　相斬") return;
+    if (SelectedCommand(game, blow.target) != "修羅　相斬") return;
     PlayActionEffect(game, blow.attacker, 19, 4, kBlinkMarker, kBlinkMarker, 1);
-    const std::int64_t h = Int(0.44 * game.f.maxHp[static_cast<std::size_t>(blow.attacker)]);
+    const std::int64_t h = Int(0.44 * game.f.maxHp[blow.attacker]);
     SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) - h));
     AppendLine(game, blow.attacker, "反撃！" + Str(h) + " のダメージ！");
 }
 
 void ChainsawRecoil(Game& game, const Blow& blow) {
-    if (Accessory(game, blow.attacker) == "アリスのハンカチ" ||
-        Weapon(game, blow.attacker) != "チェーンソー" || Mod(HpOf(game, blow.target), 3) != 0)
+    if (Wears(game.f, blow.attacker, kDreamDefence) ||
+        !Wields(game.f, blow.attacker, WeaponTrait::Backfires) || Mod(HpOf(game, blow.target), 3) != 0)
         return;
     ResolveAttack(game, blow.attacker, blow.attacker, static_cast<int>(Int(blow.m / 8.0)), kFixedDamage);
 }
@@ -320,7 +298,7 @@ bool ApplyPhysicalFormula(Game& game, Blow& blow) {
     const EffectColours colours = ColoursOfAction(game);
     Outcome outcome = PresetOutcome(game, blow);
     const int proficiency = TrainProficiency(game, blow.attacker);
-    AddLuckByKind(blow, game.f.equippedKind[static_cast<std::size_t>(blow.attacker)], proficiency);
+    AddLuckByKind(blow, game.f.equippedKind[blow.attacker], proficiency);
     ApplyNamedWeapon(game, blow, outcome);
     if (game.f.counter(blow.target, kSleepCounter) != 0) blow.r = static_cast<float>(blow.r + 6);
 
@@ -330,7 +308,8 @@ bool ApplyPhysicalFormula(Game& game, Blow& blow) {
     outcome = BlockOrCritical(game, blow, outcome, allowance);
     if (!ShowOutcome(game, blow, outcome, colours)) return false;
 
-    if (Weapon(game, blow.attacker) == "三途之舟漕" && game.f.counter(blow.target, kSleepCounter) != 0)
+    if (Wields(game.f, blow.attacker, WeaponTrait::FerriesSleepers) &&
+        game.f.counter(blow.target, kSleepCounter) != 0)
         blow.m = 0;
     if (!FollowUp(game, blow, colours, plain)) return false;
 

@@ -7,12 +7,13 @@
 
 #include "battle/action_effect.h"
 #include "battle/after_action_steps.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
+#include "battle/techniques/technique_rules.h"
 #include "core/colour.h"
 #include "core/numbers.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "model/types.h"
 
 namespace vk2 {
@@ -42,7 +43,6 @@ inline constexpr std::array<ReaperGift, 4> kReaperGifts{{
     {kGiftOfHorn, "悪魔の角笛", kItemConsumable},
 }};
 
-inline constexpr std::size_t kBagLimit = 10;
 inline constexpr Colour kDarknessColour = Rgb(0, 32, 32);
 inline constexpr int kDarknessTurnsPerFighter = 5;
 inline constexpr int kDarknessHpCycle = 444;
@@ -53,24 +53,20 @@ inline constexpr int kCurseStrength = 3;
 inline constexpr int kCursedCounters = 8; // counters 18-25: madness to ageing
 inline constexpr int kTakenAlongSound = 184;
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
 bool Unguarded(const Game& game, SlotIndex slot) {
     return game.f.counter(slot, kStatusGuardCounter) < 2;
 }
 
 void ShowIcon(Game& game, SlotIndex slot) {
-    game.form.StPic[At(slot)].visible = true;
+    game.form.StPic[slot].visible = true;
     ShowStatusIcon(game, slot);
 }
 
 void GiveReaperGift(Game& game, SlotIndex actor, SlotIndex fallen, const ReaperGift& gift) {
     for (SlotIndex h = SideBase(fallen); h <= SideLast(game, fallen); ++h) {
         if (h == fallen || h == actor || !OnField(game, h)) continue;
-        ListBox& items = game.form.Item[At(h)];
-        if (items.entries.size() >= kBagLimit) {
+        ListBox& items = game.form.Item[h];
+        if (items.count() >= kItemLimit) {
             AppendLine(game, h, "これ以上持てません。");
             continue;
         }
@@ -81,9 +77,7 @@ void GiveReaperGift(Game& game, SlotIndex actor, SlotIndex fallen, const ReaperG
 }
 
 void TakeKillerAlong(Game& game, SlotIndex actor, SlotIndex fallen) {
-    const std::string& accessory = game.f.accessory[At(actor)];
-    if (HpOf(game, actor) <= 0 || accessory == "アリスのハンカチ" || accessory == "お守り" || actor == fallen)
-        return;
+    if (HpOf(game, actor) <= 0 || WearsDeathCharm(game, actor) || actor == fallen) return;
     RemoveFromField(game, actor);
     SetHp(game, actor, 0);
     AppendLine(game, actor, "道連れにされた。");
@@ -112,7 +106,7 @@ void BringDarkness(Game& game, SlotIndex actor) {
         if (!Unguarded(game, s)) continue;
         std::uint8_t& blindness = game.f.counter(s, kBlindnessCounter);
         blindness = ToByte(blindness + kDarknessBlindness);
-        game.f.statusIconIndex[At(s)] = kBlindnessIcon;
+        game.f.statusIconIndex[s] = kBlindnessIcon;
         ShowIcon(game, s);
         AppendLine(game, s, "闇が降りてきた。");
     }

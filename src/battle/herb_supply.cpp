@@ -1,6 +1,6 @@
 #include "battle/herb_supply.h"
 
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {
@@ -13,7 +13,7 @@ inline constexpr int kPanelShift = 184; // pixels
 } // namespace
 
 void AppendLine(Game& game, SlotIndex slot, std::string_view text) {
-    std::string& box = game.form.Message[static_cast<std::size_t>(slot)].text;
+    std::string& box = game.form.Message[slot].text;
     box += text;
     box += kCrLf;
 }

@@ -7,7 +7,7 @@
 #include "battle/clock.h"
 #include "core/file_paths.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {

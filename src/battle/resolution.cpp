@@ -8,16 +8,17 @@
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/game.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
+#include "model/bonds.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
@@ -25,27 +26,19 @@ namespace {
 // Physical attacks aimed at one enemy are the ones a protector steps in for.
 inline constexpr int kFirstProtectedCode = 100;
 inline constexpr int kLastProtectedCode = 198;
-inline constexpr int kProtectedBy = 10; // counter 40 = protector + 10
-inline constexpr int kFirstSelfCode = 200;
-inline constexpr int kReflectableKind = 1;
 
 inline constexpr int kLostTurnPauseMs = 400;
 inline constexpr int kReflectionPauseMs = 200;
 inline constexpr std::size_t kKeyLength = 2;
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
 void Say(Game& game, SlotIndex slot, std::string_view line) {
-    game.form.Message[At(slot)].text = std::string(line) + std::string(kCrLf);
+    game.form.Message[slot].text = std::string(line) + std::string(kCrLf);
 }
 
 SlotIndex ProtectorOf(const Game& game, SlotIndex target) {
-    const int bond = game.f.counter(target, kBondCounter);
+    const SlotIndex protector = BondProtectorOf(game.f, target);
     const bool protectable = game.actionCode >= kFirstProtectedCode && game.actionCode <= kLastProtectedCode;
-    if (!protectable || bond < kProtectedBy || !IsBattleSlot(bond - kProtectedBy)) return target;
-    return bond - kProtectedBy;
+    return protectable && IsBattleSlot(protector) ? protector : target;
 }
 
 void StepInFront(Game& game, SlotIndex& target) {
@@ -59,19 +52,18 @@ void StepInFront(Game& game, SlotIndex& target) {
 // Nobody sits at the screen for a fighter that the automatic player, confusion, madness or an
 // order moves: a click on a grey mark that waited for a better one would stop the battle for good.
 bool NoPlayerChooses(const Game& game, SlotIndex actor) {
-    const std::uint8_t order = game.f.counter(actor, kBondCounter);
     return IsAutomatic(game, actor) || game.f.counter(actor, kConfusionCounter) != 0 ||
-           game.f.counter(actor, kMadnessCounter) != 0 || (order >= 1 && order <= 7);
+           game.f.counter(actor, kMadnessCounter) != 0 || IsUnderOrder(game.f, actor);
 }
 
 // A grey mark only advises against the click in normal play; a summoned fighter, a copied
 // command or a fighter nobody plays that lands on one wastes the turn.
 void LoseTurnOnGreyMark(Game& game, SlotIndex actor, SlotIndex target) {
-    TextBox& box = game.form.Message[At(target)];
+    TextBox& box = game.form.Message[target];
     box.text = "ミス！";
     game.platform.pause(kLostTurnPauseMs);
     box.text.clear();
-    game.f.timeGauge[At(actor)] = ToInt16(game.f.timeGauge[At(actor)] - kTurnCost);
+    game.f.timeGauge[actor] = ToInt16(game.f.timeGauge[actor] - kTurnCost);
     game.phase = kPhaseClockRuns;
     if (!game.form.Exi.caption.empty()) {
         EndSummonPreview(game);
@@ -87,7 +79,7 @@ void CountExtraRun(int& reflections, SlotIndex slot) {
 }
 
 void MarkReflected(Game& game, SlotIndex actor, SlotIndex slot, int& reflections) {
-    if (CursorState(game, slot) == 10) CountExtraRun(reflections, slot);
+    if (HasValidMark(game, slot)) CountExtraRun(reflections, slot);
     MarkTarget(game, actor, slot);
 }
 
@@ -95,16 +87,16 @@ void MarkReflected(Game& game, SlotIndex actor, SlotIndex slot, int& reflections
 // to the next member while the mark there would be grey or cannot be placed.
 SlotIndex ReflectToOtherSide(Game& game, SlotIndex actor, int side, int& reflections) {
     const SlotIndex base = 3 * side;
-    const int size = game.partySize[At(side)];
+    const int size = game.partySize[side];
     game.random.reseed();
     int o = static_cast<int>(Int(game.random.next() * size));
     SlotIndex c = base + o;
     for (int tries = 0; tries < size; ++tries) {
         c = base + o;
         MarkReflected(game, actor, c, reflections);
-        if (CursorState(game, c) == 10) return c;
+        if (HasValidMark(game, c)) return c;
         HideMark(game, c);
-        game.form.Cursor[At(c)].foreColour = kWhite;
+        game.form.Cursor[c].foreColour = kWhite;
         o = (o + 1) % size;
     }
     return c;
@@ -115,7 +107,7 @@ int ReflectOffMirrors(Game& game, SlotIndex actor, SlotIndex& target) {
     const SlotIndex aimed = game.targetSlot;
     const int otherSide = 1 - SideOf(aimed);
     for (SlotIndex f = SideBase(aimed); f <= SideLast(game, aimed); ++f) {
-        if (game.f.counter(f, kMirrorCounter) == 0 || !game.form.Cursor[At(f)].visible) continue;
+        if (game.f.counter(f, kMirrorCounter) == 0 || !game.form.Cursor[f].visible) continue;
         HideMark(game, f);
         Say(game, f, "反射！");
         if (SideOf(actor) == SideOf(aimed)) {
@@ -126,7 +118,7 @@ int ReflectOffMirrors(Game& game, SlotIndex actor, SlotIndex& target) {
         }
     }
     game.platform.pause(kReflectionPauseMs);
-    if (CursorState(game, target) != 10) {
+    if (!HasValidMark(game, target)) {
         Say(game, target, "ミス！");
         HideMark(game, target);
     }
@@ -134,7 +126,7 @@ int ReflectOffMirrors(Game& game, SlotIndex actor, SlotIndex& target) {
 }
 
 bool Reflectable(const Game& game) {
-    return game.actionKind == kReflectableKind && game.actionCode < kFirstSelfCode;
+    return game.actionKind == kReflectableSpell && game.actionCode < kSelfCodes;
 }
 
 // The proposition whose task forbids items is broken by using one.
@@ -144,9 +136,8 @@ inline constexpr std::uint8_t kTaskBroken = 10;
 // The key of the command, or of the used item; a consumable is used up here.
 std::string CommandKey(Game& game, SlotIndex actor) {
     const std::string command = SelectedCommand(game, actor);
-    ListBox& items = game.form.Item[At(actor)];
-    if (command != kUseItemCommand || items.selected < 0 || items.selected >= items.count())
-        return Left(command, kKeyLength);
+    ListBox& items = game.form.Item[actor];
+    if (command != kUseItemCommand || items.selectedEntry() == nullptr) return Left(command, kKeyLength);
     const auto index = static_cast<std::size_t>(items.selected);
     std::string key = Left(items.entries[index].text, kKeyLength);
     if (items.entries[index].number == kItemConsumable) {
@@ -167,14 +158,14 @@ void FitKey(std::string& key) {
 } // namespace
 
 void ResolveClickedAction(Game& game, SlotIndex target) {
-    if (!IsBattleSlot(target) || game.phase < kPhaseTurn) return;
-    const SlotIndex actor = game.phase % 10;
-    if (!IsBattleSlot(actor) || !game.form.Cursor[At(target)].visible) return;
+    const SlotIndex actor = ActingSlot(game.phase);
+    if (!IsBattleSlot(target)) return;
+    if (!IsBattleSlot(actor) || !game.form.Cursor[target].visible) return;
 
     game.form.HScroll.visible = false;
     game.form.VScroll.visible = false;
     StepInFront(game, target);
-    if (game.form.Cursor[At(target)].foreColour == kGreyMark) {
+    if (game.form.Cursor[target].foreColour == kGreyMark) {
         if (!PaysOwnMp(game) || NoPlayerChooses(game, actor)) LoseTurnOnGreyMark(game, actor, target);
         return;
     }

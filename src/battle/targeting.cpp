@@ -4,30 +4,25 @@
 #include <array>
 #include <cstdint>
 
-#include "battle/boxes.h"
+#include "battle/choice.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "model/bonds.h"
 #include "model/types.h"
-#include "play/manual_input.h"
+#include "model/weapons.h"
 
 namespace vk2 {
 namespace {
 
-// actionCode ranges.
-inline constexpr int kSideCode = 99;       // the whole hovered side; 199 as well
-inline constexpr int kRevivalCode = 94;    // mod 100: fallen fighters may be marked
-inline constexpr int kSelfCodes = 200;     // 200-249: the actor alone
-inline constexpr int kEveryoneCodes = 250; // 250-254: every fighter
-inline constexpr int kNoCommand = 255;
-
 inline constexpr int kScrollBarThickness = 16;
-inline constexpr int kBagLimit = 10;
 inline constexpr int kTopTension = 80; // the bar shows its top colour above this
 
 bool IsSideCode(int code) {
@@ -109,7 +104,7 @@ bool AutoSparesEnemyBomb(const MarkContext& m) {
 }
 
 bool BagAlmostFull(const MarkContext& m) {
-    return m.items() > 9;
+    return m.items() >= kItemLimit;
 }
 
 bool ReversedOrAutoPoisonedEnemy(const MarkContext& m) {
@@ -134,7 +129,7 @@ bool NoFairSwap(const MarkContext& m) {
     if (m.code == 166) return q == m.items();
     const int w = EquipmentEntries(m.game, m.actor);
     const int actorItems = m.game.form.Item[m.actor].count();
-    return w + (m.items() - q) > kBagLimit || (actorItems - w) + q > kBagLimit ||
+    return w + (m.items() - q) > kItemLimit || (actorItems - w) + q > kItemLimit ||
            (m.automatic && m.items() < actorItems);
 }
 
@@ -144,7 +139,7 @@ bool ActorUnafflictedOrSelf(const MarkContext& m) {
 
 bool CannotCover(const MarkContext& m) {
     const bool frontForBack = InFrontRow(m.game, m.s) && !InFrontRow(m.game, m.actor) && !m.otherSide();
-    return frontForBack || m.counter(kKarmaCounter) == m.actor + 10 || m.isActor();
+    return frontForBack || CoveringSlotOf(m.game.f, m.s) == m.actor || m.isActor();
 }
 
 bool StatusGuarded(const MarkContext& m) {
@@ -187,10 +182,9 @@ int WellBeingScore(const Game& game, SlotIndex s) {
         score += 4;
     else if (factor >= 1)
         score -= 2;
-    const int bond = c(kBondCounter);
-    if (bond > 9)
+    if (BondProtectorOf(game.f, s) >= 0)
         score += 10;
-    else if (bond >= 1)
+    else if (IsBrainwashed(game.f, s))
         score -= 10;
     if (c(kReversedHealingCounter) != 0 && c(kPoisonCounter) != 0) score += 3;
     return score;
@@ -204,16 +198,15 @@ bool HasModifiers(const Game& game, SlotIndex s) {
 
 // The counters a dispel clears, weighed against the two it leaves alone.
 bool HasDispellableCounters(const Game& game, SlotIndex s) {
-    const int bond = game.f.counter(s, kBondCounter);
     const int sum = CounterSum(game, s, 1, 17) + CounterSum(game, s, 26, 39) + CounterSum(game, s, 41, 49) +
-                    (bond >= 1 && bond <= 9 ? 1 : 0) - game.f.counter(s, kTimeBombCounter) -
+                    (IsBrainwashed(game.f, s) ? 1 : 0) - game.f.counter(s, kTimeBombCounter) -
                     game.f.counter(s, kStepCounter);
     return sum != game.f.counter(s, kKarmaCounter) + game.f.counter(s, kUndeadMarkCounter);
 }
 
 bool ProtectedBySomeone(const Game& game, SlotIndex s) {
     for (SlotIndex j = 0; j < kBattleSlots; ++j)
-        if (game.f.counter(j, kBondCounter) == s + 10) return true;
+        if (BondProtectorOf(game.f, j) == s) return true;
     return false;
 }
 
@@ -265,7 +258,7 @@ bool UnhurtAndUnafflicted(const MarkContext& m) {
 
 // The parasol already raises every affinity as far as the crêpe would.
 bool WieldsParasol(const MarkContext& m) {
-    return m.game.f.weapon[m.s] == "プリンセスパラソル";
+    return Wields(m.game.f, m.s, WeaponTrait::Parasol);
 }
 
 bool LevelAboveSeven(const MarkContext& m) {
@@ -336,7 +329,7 @@ bool HpHidden(const MarkContext& m) {
 }
 
 bool BagFullOrActor(const MarkContext& m) {
-    return m.items() == kBagLimit || m.isActor();
+    return m.items() == kItemLimit || m.isActor();
 }
 
 bool IsActor(const MarkContext& m) {
@@ -413,7 +406,8 @@ bool AutoAvoidsOwnElementOrMirror(const MarkContext& m) {
     const int e = m.game.f.element[m.s];
     const bool ownElement = m.code < 199 && e != 0 && e <= kElements && m.game.actionElements[e - 1] == 1 &&
                             m.otherSide() && m.game.form.Command[m.actor].selected != 0;
-    const bool mirror = m.counter(kMirrorCounter) != 0 && m.game.actionKind == 1 && m.code < kSideCode;
+    const bool mirror =
+        m.counter(kMirrorCounter) != 0 && m.game.actionKind == kReflectableSpell && m.code < kSideCode;
     return ownElement || mirror;
 }
 
@@ -423,10 +417,14 @@ bool ShouldGrey(const Game& game, SlotIndex actor, SlotIndex slot) {
     return GreyByTable(m) || AutoAvoidsOwnElementOrMirror(m);
 }
 
+} // namespace
+
 void HideMark(Game& game, SlotIndex slot) {
     game.form.Cursor[slot].visible = false;
     game.form.CursorTail[slot].visible = false;
 }
+
+namespace {
 
 void WhitenMark(Game& game, SlotIndex slot) {
     game.form.Cursor[slot].foreColour = kWhite;
@@ -453,7 +451,7 @@ void PlaceScrollBars(Game& game, SlotIndex slot) {
     const MenuItem* resize = game.form.menus.find("mnuResize");
     if (!game.form.Exi.caption.empty() || (resize != nullptr && resize->checked)) return;
     game.scrollSlot = static_cast<std::int16_t>(slot);
-    const SlotIndex placed = slot == kPreviewSlot && IsBattleSlot(game.phase) ? game.phase : slot;
+    const SlotIndex placed = slot == kPreviewSlot && EnteringSlot(game.phase) >= 0 ? game.phase : slot;
     const Rect frame = game.form.ViewFrame[slot].rect;
     const Rect box = game.form.ViewUnder[slot].rect;
     const Rect picture = game.form.View[slot].rect;
@@ -546,7 +544,7 @@ void StepAlongSide(Game& game, SlotIndex slot, int direction) {
 
 void BackToCommand(Game& game, SlotIndex slot) {
     WhitenMark(game, slot);
-    const SlotIndex actor = game.phase - 10;
+    const SlotIndex actor = ActingSlot(game.phase);
     if (!IsBattleSlot(actor)) return;
     ReturnToPanel(game, actor);
     FocusChoiceList(game, actor);
@@ -554,10 +552,10 @@ void BackToCommand(Game& game, SlotIndex slot) {
 
 } // namespace
 
-int CursorState(const Game& game, SlotIndex slot) {
+CursorMark CursorState(const Game& game, SlotIndex slot) {
     const Label& cursor = game.form.Cursor[slot];
-    if (!cursor.visible) return 0;
-    return cursor.foreColour == kWhite ? 10 : 11;
+    if (!cursor.visible) return kMarkNone;
+    return cursor.foreColour == kWhite ? kMarkValid : kMarkGrey;
 }
 
 bool HasFallen(const Game& game, SlotIndex slot) {
@@ -566,13 +564,12 @@ bool HasFallen(const Game& game, SlotIndex slot) {
 
 void HoverSlot(Game& game, SlotIndex slot) {
     PlaceScrollBars(game, slot);
-    if (game.phase < 10) return;
-    const SlotIndex actor = game.phase - 10;
+    const SlotIndex actor = ActingSlot(game.phase);
     if (!IsBattleSlot(actor) || !IsBattleSlot(slot)) return;
     const ListBox& commands = game.form.Command[actor];
     if ((!commands.visible && game.form.Chara[actor].visible) || commands.selected < 0) return;
     game.targetSlot = static_cast<std::int16_t>(slot);
-    if (game.actionCode == kNoCommand) {
+    if (game.actionCode == kNoAction) {
         ReturnToPanel(game, actor);
         FocusChoiceList(game, actor);
         return;

@@ -2,7 +2,9 @@
 // white for a sensible target and grey for a useless or harmful one, with the mouse or the keys.
 #pragma once
 
+#include "battle/targeting.h"
 #include "core/colour.h"
+#include "game/turn.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
@@ -12,8 +14,15 @@ struct Game;
 // The colour of a mark on a target the command should not be used on.
 inline constexpr Colour kGreyMark = Rgb(96, 96, 96);
 
-// 10 marked as a valid target, 11 marked grey, 0 unmarked.
-int CursorState(const Game& game, SlotIndex slot);
+// Whether slot carries a mark, and of which colour.
+CursorMark CursorState(const Game& game, SlotIndex slot);
+// Slot carries a white mark: a click on it carries the action out.
+inline bool HasValidMark(const Game& game, SlotIndex slot) {
+    return CursorState(game, slot) == kMarkValid;
+}
+
+// Takes slot's mark away.
+void HideMark(Game& game, SlotIndex slot);
 
 // Its frame keeps the single border of an empty slot while its HP and MP labels stay shown.
 bool HasFallen(const Game& game, SlotIndex slot);

@@ -5,8 +5,8 @@
 #include "cli/headless_platform.h"
 #include "cli/profile.h"
 #include "core/random.h"
-#include "model/analysis.h"
-#include "model/chart.h"
+#include "game/analysis.h"
+#include "game/chart.h"
 #include "picture/png_save.h"
 
 namespace vk2::cli {

@@ -6,9 +6,11 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
-#include "model/analysis.h"
-#include "model/game.h"
+#include "game/analysis.h"
+#include "game/game.h"
+#include "game/panel.h"
 #include "play/manual_input.h"
+#include "play/turns.h"
 
 namespace vk2::cli {
 namespace {
@@ -54,14 +56,13 @@ class CapturingPlatform final : public Platform {
 
 void CapturingPlatform::noteActor() {
     const Game& game = *game_;
-    const SlotIndex actor = game.phase - kPhaseTurn;
+    const SlotIndex actor = ActingSlot(game.phase);
     if (current_.actor >= 0 || !IsBattleSlot(actor)) return;
     current_.actor = actor;
     current_.actorName = FighterName(game.f.filePath[actor]);
     current_.command = SelectedCommand(game, actor);
-    const ListBox& items = game.form.Item[actor];
-    if (IsItemCommand(current_.command) && items.selected >= 0 && items.selected < items.count())
-        current_.command += " " + items.entries[static_cast<std::size_t>(items.selected)].text;
+    const ListEntry* item = game.form.Item[actor].selectedEntry();
+    if (IsItemCommand(current_.command) && item != nullptr) current_.command += " " + item->text;
     current_.target = game.targetSlot;
     if (IsBattleSlot(current_.target)) current_.targetName = FighterName(game.f.filePath[current_.target]);
 }
@@ -70,7 +71,7 @@ void CapturingPlatform::capture() {
     if (game_ == nullptr) return;
     noteActor();
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        const std::string& text = game_->form.Message[static_cast<std::size_t>(s)].text;
+        const std::string& text = game_->form.Message[s].text;
         std::string& seen = seen_[static_cast<std::size_t>(s)];
         if (text == seen) continue;
         // A box that grew shows its new lines; a box that was emptied or replaced shows all of it.
@@ -98,7 +99,7 @@ std::string EnterSide(Game& game, const std::vector<std::string>& pictures, int 
         if (outcome.kind == AnalysisOutcome::Kind::Unreadable) return pictures[i] + ": " + outcome.reason;
         game.phase = static_cast<std::int16_t>(slot);
         EnterFighter(game, slot, AutoRow(game));
-        if (game.form.Mode[static_cast<std::size_t>(slot)].text != "Auto") ToggleMode(game, slot);
+        if (game.form.Mode[slot].text != "Auto") ToggleMode(game, slot);
     }
     return {};
 }
@@ -139,7 +140,7 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
         const TurnRecord record = platform.finishTurn();
         if (observer.turn) observer.turn(record);
         if (observer.afterTick) observer.afterTick(game);
-        if (game.phase >= kPhaseTurn) {
+        if (IsTurnPhase(game.phase)) {
             result.problem = "a turn waits for a player's command";
             return result;
         }

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "model/elements.h"
+#include "game/elements.h"
 #include "model/fighter_table.h"
-#include "model/status_sheet.h"
+#include "game/status_sheet.h"
 
 namespace vk2::cli {
 namespace {

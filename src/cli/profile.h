@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2::cli {
 

@@ -6,9 +6,11 @@
 #include "battle/targeting.h"
 #include "cli/script_context.h"
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/item_descriptions.h"
+#include "game/command_catalogue.h"
+#include "game/item_descriptions.h"
 #include "play/manual_input.h"
+#include "play/turns.h"
+#include "battle/choice.h"
 
 namespace vk2::cli {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "cli/script_platform.h"
 #include "core/random.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2::cli {
 

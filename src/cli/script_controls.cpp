@@ -4,7 +4,7 @@
 
 #include "cli/script_context.h"
 #include "core/text.h"
-#include "model/equipment.h"
+#include "game/equipment.h"
 
 namespace vk2::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2::cli {
 namespace {

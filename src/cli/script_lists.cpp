@@ -4,7 +4,7 @@
 
 #include "battle/techniques/technique_rules.h"
 #include "cli/script_context.h"
-#include "model/equipment.h"
+#include "game/equipment.h"
 
 namespace vk2::cli {
 namespace {

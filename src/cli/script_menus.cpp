@@ -1,6 +1,7 @@
 // Script commands for the menu bar: clicks on its items, and the music chosen in it.
 #include <array>
 
+#include "battle/clock.h"
 #include "cli/script_context.h"
 #include "core/text.h"
 #include "play/manual_input.h"

@@ -2,11 +2,13 @@
 // running the handler the window calls for that event.
 #include <array>
 
+#include "battle/choice.h"
 #include "battle/targeting.h"
 #include "cli/script_context.h"
-#include "model/command_catalogue.h"
-#include "model/equipment.h"
-#include "model/item_descriptions.h"
+#include "game/command_catalogue.h"
+#include "game/equipment.h"
+#include "game/item_descriptions.h"
+#include "game/panel.h"
 #include "play/manual_input.h"
 
 namespace vk2::cli {

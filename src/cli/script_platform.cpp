@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/script_fields.h"
 #include "core/text.h"
 #include "files/entry.h"
-#include "model/equipment.h"
+#include "game/equipment.h"
 
 namespace vk2::cli {
 namespace {

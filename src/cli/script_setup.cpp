@@ -10,11 +10,11 @@
 #include "core/text.h"
 #include "files/entry.h"
 #include "model/accessories.h"
-#include "model/analysis.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/equipment.h"
-#include "model/growth.h"
+#include "game/analysis.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/equipment.h"
+#include "game/growth.h"
 #include "model/types.h"
 #include "model/weapons.h"
 
@@ -25,7 +25,7 @@ constexpr int kMaxColourSum = 16 * 255; // sixteen sample pixels
 
 // A fighter described field by field; what is not given follows from the rest as the analysis of
 // a picture with those sums and that size would give it.
-struct FighterSpec {
+struct RequestedFighter {
     std::string name = "fighter";
     int red = 2048;
     int green = 2048;
@@ -65,25 +65,25 @@ int PictureSide(const std::string& value, std::string_view what) {
 
 struct FighterKey {
     std::string_view key;
-    void (*apply)(FighterSpec&, const std::string&);
+    void (*apply)(RequestedFighter&, const std::string&);
 };
 
 // key, what its value sets
 constexpr std::array<FighterKey, 11> kFighterKeys{{
-    {"name", [](FighterSpec& f, const std::string& v) { f.name = v; }},
-    {"element", [](FighterSpec& f, const std::string& v) { f.element = ParseInteger(v, 0, 9, "element"); }},
-    {"level", [](FighterSpec& f, const std::string& v) { f.level = ParseInteger(v, 0, 255, "level"); }},
-    {"digits", [](FighterSpec& f, const std::string& v) { f.digits = RequireDigitCode(v); }},
-    {"r", [](FighterSpec& f, const std::string& v) { f.red = ColourSum(v, "r"); }},
-    {"g", [](FighterSpec& f, const std::string& v) { f.green = ColourSum(v, "g"); }},
-    {"b", [](FighterSpec& f, const std::string& v) { f.blue = ColourSum(v, "b"); }},
-    {"width", [](FighterSpec& f, const std::string& v) { f.width = PictureSide(v, "width"); }},
-    {"height", [](FighterSpec& f, const std::string& v) { f.height = PictureSide(v, "height"); }},
-    {"weapon", [](FighterSpec& f, const std::string& v) { f.weapon = RequireWeapon(v); }},
-    {"accessory", [](FighterSpec& f, const std::string& v) { f.accessory = RequireAccessory(v); }},
+    {"name", [](RequestedFighter& f, const std::string& v) { f.name = v; }},
+    {"element", [](RequestedFighter& f, const std::string& v) { f.element = ParseInteger(v, 0, 9, "element"); }},
+    {"level", [](RequestedFighter& f, const std::string& v) { f.level = ParseInteger(v, 0, 255, "level"); }},
+    {"digits", [](RequestedFighter& f, const std::string& v) { f.digits = RequireDigitCode(v); }},
+    {"r", [](RequestedFighter& f, const std::string& v) { f.red = ColourSum(v, "r"); }},
+    {"g", [](RequestedFighter& f, const std::string& v) { f.green = ColourSum(v, "g"); }},
+    {"b", [](RequestedFighter& f, const std::string& v) { f.blue = ColourSum(v, "b"); }},
+    {"width", [](RequestedFighter& f, const std::string& v) { f.width = PictureSide(v, "width"); }},
+    {"height", [](RequestedFighter& f, const std::string& v) { f.height = PictureSide(v, "height"); }},
+    {"weapon", [](RequestedFighter& f, const std::string& v) { f.weapon = RequireWeapon(v); }},
+    {"accessory", [](RequestedFighter& f, const std::string& v) { f.accessory = RequireAccessory(v); }},
 }};
 
-void ApplyFighterKey(FighterSpec& wanted, const std::string& word) {
+void ApplyFighterKey(RequestedFighter& wanted, const std::string& word) {
     const std::size_t equals = word.find('=');
     if (equals == std::string::npos) throw ScriptError{"expected key=value, not \"" + word + "\""};
     const std::string_view key = std::string_view(word).substr(0, equals);
@@ -104,7 +104,7 @@ void ReplaceMarkedEntry(std::vector<ListEntry>& items, std::string_view mark, co
 }
 
 // Given equipment replaces what the code would have given.
-void GiveEquipment(StartingKit& kit, const FighterSpec& wanted) {
+void GiveEquipment(StartingKit& kit, const RequestedFighter& wanted) {
     if (wanted.weapon) {
         const bool bare = *wanted.weapon == kBareHands;
         kit.weapon = *wanted.weapon;
@@ -118,7 +118,7 @@ void GiveEquipment(StartingKit& kit, const FighterSpec& wanted) {
     }
 }
 
-void BuildPreviewFighter(Game& game, const FighterSpec& wanted) {
+void BuildPreviewFighter(Game& game, const RequestedFighter& wanted) {
     FighterTable& f = game.f;
     constexpr SlotIndex p = kPreviewSlot;
     // Named as a fighter file would be, so a name with a dot keeps it.
@@ -176,7 +176,7 @@ void FighterCommand(Script& script, const Words& words) {
     RequireWords(words, 2, 2 + kFighterKeys.size(), "fighter SLOT front|back|auto key=value...");
     const SlotIndex slot = ParseSlot(words[0], kLastBattleSlot);
     const std::optional<int> row = ParseRow(words[1]);
-    FighterSpec wanted;
+    RequestedFighter wanted;
     for (std::size_t i = 2; i < words.size(); ++i) ApplyFighterKey(wanted, words[i]);
     BuildPreviewFighter(script.game, wanted);
     EnterPreview(script.game, slot, row);

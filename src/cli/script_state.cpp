@@ -1,12 +1,12 @@
 // Script commands that write single values of the game: fields, boxes and counters.
 #include <limits>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
-#include "battle/stats.h"
 #include "cli/script_context.h"
 #include "cli/script_fields.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/stats.h"
 
 namespace vk2::cli {
 namespace {

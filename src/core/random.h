@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include "core/numbers.h"
+
 namespace vk2 {
 
 class Random {
@@ -37,5 +39,10 @@ class ScriptedRandom final : public Random {
   private:
     std::deque<float> values_;
 };
+
+// Int(u × n) for the next u: a random index below n, in the single precision the rules draw in.
+inline int RandomIndex(Random& random, int n) {
+    return static_cast<int>(Int(random.next() * n));
+}
 
 } // namespace vk2

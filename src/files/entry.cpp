@@ -5,12 +5,12 @@
 #include "battle/clock.h"
 #include "battle/messages.h"
 #include "core/text.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/equipment.h"
+#include "game/game.h"
 #include "model/accessories.h"
 #include "model/command_tables.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/equipment.h"
-#include "model/game.h"
 #include "model/weapons.h"
 
 namespace vk2 {
@@ -112,7 +112,7 @@ void PutOnEquipment(Game& game, SlotIndex slot) {
     game.form.Status[slot].rect = kStatusViewRect;
     ApplyEquipment(game, slot, kEquipRefresh);
     ApplyAccessory(game, slot, kEquipRefresh);
-    if (game.f.accessory[slot] == kAliceHandkerchief) game.f.counter(slot, kDreamCounter) = kDreamOn;
+    if (Wears(game.f, slot, kDreamDefence)) game.f.counter(slot, kDreamCounter) = kDreamOn;
 }
 
 void BuildCommandList(Game& game, SlotIndex slot) {

@@ -10,8 +10,8 @@
 #include "core/safe_file.h"
 #include "core/text.h"
 #include "core/text_file.h"
+#include "game/game.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/proficiency.h"
 
 namespace vk2 {

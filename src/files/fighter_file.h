@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "form/controls.h"
-#include "model/analysis.h"
+#include "game/analysis.h"
 #include "model/fighter_table.h"
 #include "model/types.h"
 

@@ -7,7 +7,7 @@
 #include "core/safe_file.h"
 #include "core/text.h"
 #include "files/fighter_file.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {

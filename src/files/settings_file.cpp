@@ -16,7 +16,7 @@
 #include "core/text.h"
 #include "core/text_file.h"
 #include "form/control_mode.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {

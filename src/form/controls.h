@@ -2,51 +2,13 @@
 // widgets; the Qt window only shows them and forwards events.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/colour.h"
+#include "core/list_box.h"
+#include "core/rect.h"
 
 namespace vk2 {
-
-// Where a control stands, in pixels of the window's client area (or of its container).
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// A list box entry: a text with a number attached (a command's cost code or an item's code).
-struct ListEntry {
-    std::string text;
-    std::int32_t number = 0;
-    bool operator==(const ListEntry&) const = default;
-};
-
-struct ListBox {
-    std::vector<ListEntry> entries;
-    int selected = -1; // -1: nothing selected
-    bool visible = true;
-    Rect rect{};
-
-    void clear() {
-        entries.clear();
-        selected = -1;
-    }
-    void add(std::string text, std::int32_t number) { entries.push_back({std::move(text), number}); }
-    void insert(std::size_t index, std::string text, std::int32_t number) {
-        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(index), {std::move(text), number});
-    }
-    // Index of the first entry with this text, -1 when none.
-    int find(const std::string& text) const {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].text == text) return static_cast<int>(i);
-        return -1;
-    }
-    int count() const { return static_cast<int>(entries.size()); }
-};
 
 struct TextBox {
     std::string text;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/slots.h"
 #include "form/controls.h"
 #include "form/menus.h"
-#include "model/fighter_table.h"
 
 namespace vk2 {
 

@@ -39,10 +39,11 @@ struct MenuBar {
 // The menu bar as the window opens it.
 MenuBar InitialMenuBar();
 
-// Slot of a single-slot menu index (0-2 -> 0-2, 5-7 -> 3-5).
+// The slot of a single-slot menu index (0-2 -> 0-2, 5-7 -> 3-5).
 inline int SlotOfMenuIndex(int index) {
     return index < 3 ? index : index - 2;
 }
+// The single-slot menu index of a slot (0-2 -> 0-2, 3-5 -> 5-7).
 inline int MenuIndexOfSlot(int slot) {
     return slot + 2 * (slot / 3);
 }

@@ -8,19 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/slots.h"
+
 namespace vk2 {
 
-using SlotIndex = int;
-
-inline constexpr int kSlots = 7;       // six battle slots and the preview slot
-inline constexpr int kBattleSlots = 6;
-inline constexpr SlotIndex kPreviewSlot = 6;
-inline constexpr int kCounters = 50;   // status and effect counters per battle slot
-inline constexpr int kElements = 9;    // attacking elements, index i for Element i + 1
+inline constexpr int kCounters = 50; // status and effect counters per battle slot
+inline constexpr int kElements = 9;  // attacking elements, index i for Element i + 1
 inline constexpr int kWeaponKinds = 7;
 
-template <typename T> using PerSlot = std::array<T, kSlots>;
-template <typename T> using PerBattleSlot = std::array<T, kBattleSlots>;
 using ElementCodes = std::array<std::uint8_t, kElements>;
 using Proficiencies = std::array<std::uint8_t, kWeaponKinds>;
 
@@ -89,17 +84,12 @@ struct FighterTable {
 
     FighterTable();
 
-    std::uint8_t& counter(SlotIndex s, int k) { return statusCounters[static_cast<std::size_t>(s * kCounters + k)]; }
+    std::uint8_t& counter(SlotIndex s, int k) {
+        return statusCounters[static_cast<std::size_t>(s * kCounters + k)];
+    }
     std::uint8_t counter(SlotIndex s, int k) const {
         return statusCounters[static_cast<std::size_t>(s * kCounters + k)];
     }
 };
-
-// Int(slot / 3): 0 left, 1 right.
-inline std::uint8_t SideOf(SlotIndex slot) { return static_cast<std::uint8_t>(slot / 3); }
-// The first slot of the slot's side.
-inline std::uint8_t SideBase(SlotIndex slot) { return static_cast<std::uint8_t>(3 * SideOf(slot)); }
-
-inline bool IsBattleSlot(SlotIndex slot) { return slot >= 0 && slot < kBattleSlots; }
 
 } // namespace vk2

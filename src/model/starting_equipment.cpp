@@ -304,10 +304,6 @@ std::string_view StartingWeapon(int kind, int c, const StartingTraits& traits) {
     return {};
 }
 
-std::span<const DefaultWeaponRow> DefaultWeapons() {
-    return kDefaultWeapons;
-}
-
 const DefaultWeaponRow& DefaultWeapon(int kind) {
     const auto* row = std::find_if(kDefaultWeapons.begin(), kDefaultWeapons.end(),
                                    [kind](const DefaultWeaponRow& r) { return r.kind == kind; });

@@ -44,7 +44,6 @@ struct DefaultWeaponRow {
     std::string_view name;
     int fistBelow;
 };
-std::span<const DefaultWeaponRow> DefaultWeapons();
 const DefaultWeaponRow& DefaultWeapon(int kind);
 
 // A starting item or accessory.

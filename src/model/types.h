@@ -22,13 +22,13 @@ enum Element : std::uint8_t {
 
 // Weapon kinds, the index of the proficiency array.
 enum WeaponKind : std::uint8_t {
-    kSword = 0,   // 剣・刀
-    kKnife = 1,   // ナイフ
-    kFist = 2,    // 拳・爪
-    kSpear = 3,   // 槍・矛
-    kAxe = 4,     // 斧・槌
-    kStaff = 5,   // 杖・鞭
-    kBowGun = 6,  // 弓・銃
+    kSword = 0,  // 剣・刀
+    kKnife = 1,  // ナイフ
+    kFist = 2,   // 拳・爪
+    kSpear = 3,  // 槍・矛
+    kAxe = 4,    // 斧・槌
+    kStaff = 5,  // 杖・鞭
+    kBowGun = 6, // 弓・銃
 };
 
 // The number attached to an item-list entry.
@@ -38,7 +38,12 @@ enum ItemCode : std::int32_t {
     kItemAccessory = 3,
     kItemWeaponBase = 10, // + WeaponKind
 };
-constexpr std::int32_t WeaponItemCode(int kind) { return kItemWeaponBase + kind; }
+// A fighter carries at most this many items.
+inline constexpr int kItemLimit = 10;
+
+constexpr std::int32_t WeaponItemCode(int kind) {
+    return kItemWeaponBase + kind;
+}
 
 // Marks on the equipped entries of an item list.
 inline constexpr const char* kWeaponMark = "◆";

@@ -5,19 +5,22 @@
 #include <span>
 #include <string>
 
-#include "battle/boxes.h"
+#include "battle/choice.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
-#include "battle/mp_cost.h"
 #include "battle/targeting.h"
 #include "core/colour.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/game.h"
-#include "model/item_descriptions.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/item_descriptions.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
+#include "model/bonds.h"
 #include "model/types.h"
 #include "model/weapons.h"
 #include "play/manual_input.h"
@@ -30,17 +33,6 @@ inline constexpr int kFallbackClickPauseMs = 100;
 inline constexpr int kRandomActionTries = 8;
 inline constexpr int kItemPicks = 8;
 inline constexpr int kConcentratedPicks = 6;
-inline constexpr int kTargetTries = 10;
-inline constexpr int kValidMark = 10;
-
-// actionCode: 200 and above need no target to be chosen; 255 is a command that cannot be used.
-inline constexpr int kSelfCodes = 200;
-inline constexpr int kNoAction = 255;
-// Commands whose code ends in 93 look on the other side too, from this try on.
-inline constexpr int kOtherSideCode = 93;
-inline constexpr int kOtherSideTry = 5;
-// actionKind below this: a spell.
-inline constexpr int kPhysicalKinds = 2;
 
 // An HP label shows the system's window-background colour until a technique blacks it out.
 inline constexpr Colour kNormalHpDisplay = kWhite;
@@ -180,10 +172,6 @@ inline constexpr std::array<std::string_view, 4> kRandomTargetCommands = {kFight
 inline constexpr std::array<std::string_view, 3> kItemsBeforeGiving = {"レムの振り子", "天狗の葉うちわ",
                                                                        "雷神太鼓"};
 
-std::size_t At(SlotIndex s) {
-    return static_cast<std::size_t>(s);
-}
-
 std::uint8_t Counter(const Game& game, SlotIndex s, int k) {
     return game.f.counter(s, k);
 }
@@ -193,41 +181,33 @@ bool Silenced(const Game& game) {
 }
 
 bool InFrontRow(const Game& game, SlotIndex s) {
-    return game.f.position[At(s)] % 3 != 0;
-}
-
-bool OnField(const Game& game, SlotIndex s) {
-    return game.form.ViewUnder[At(s)].visible;
+    return game.f.position[s] % 3 != 0;
 }
 
 // A technique can black out an HP display; such an ally's HP is not judged.
 bool HpDisplayNormal(const Game& game, SlotIndex s) {
-    return game.form.HPMP[At(s)].backColour == kNormalHpDisplay;
+    return game.form.HPMP[s].backColour == kNormalHpDisplay;
 }
 
 bool ItemsAllowed(const Game& game, SlotIndex s) {
-    return Counter(game, s, kItemBanCounter) == 0 && game.form.Item[At(s)].count() > 0;
+    return Counter(game, s, kItemBanCounter) == 0 && game.form.Item[s].count() > 0;
 }
 
 bool IsEquipment(const std::string& itemText) {
     return StartsWith(itemText, kWeaponMark) || StartsWith(itemText, kAccessoryMark);
 }
 
-int RollBelow(Game& game, int n) {
-    return static_cast<int>(Int(game.random.next() * n));
-}
-
 // The index of the last entry called `name` at or above `from`; -1 when none.
 int FindUpwardFrom(const ListBox& list, std::string_view name, int from) {
     for (int i = std::min(from, list.count() - 1); i >= 0; --i)
-        if (list.entries[At(i)].text == name) return i;
+        if (list.entries[i].text == name) return i;
     return -1;
 }
 
 // ---- driving the side panel as a player would ----
 
 void SelectCommand(Game& game, SlotIndex actor, int index) {
-    game.form.Command[At(actor)].selected = index;
+    game.form.Command[actor].selected = index;
     ShowCommandDescription(game, actor);
 }
 
@@ -237,13 +217,13 @@ void SelectAndConfirmCommand(Game& game, SlotIndex actor, int index) {
 }
 
 void SelectAndConfirmItem(Game& game, SlotIndex actor, int index) {
-    game.form.Item[At(actor)].selected = index;
+    game.form.Item[actor].selected = index;
     ShowItemDescription(game, actor);
     ItemListKey(game, actor, kKeyEnter);
 }
 
 void ShowCommandList(Game& game, SlotIndex actor) {
-    if (game.form.Item[At(actor)].visible) ToggleStatusView(game, actor);
+    if (game.form.Item[actor].visible) ToggleStatusView(game, actor);
 }
 
 void ConfirmBasicAttack(Game& game, SlotIndex actor) {
@@ -252,7 +232,7 @@ void ConfirmBasicAttack(Game& game, SlotIndex actor) {
 }
 
 bool TargetIsValid(const Game& game) {
-    return CursorState(game, game.targetSlot) == kValidMark;
+    return HasValidMark(game, game.targetSlot);
 }
 
 // The window shows the choice and its mark a moment before the click.
@@ -284,7 +264,7 @@ bool Applies(const Decision& d, const Candidate& c) {
     case When::Always:
         return true;
     case When::ActorAboveLevel6:
-        return d.game.f.level[At(d.actor)] > kVenomGenomeLevel;
+        return d.game.f.level[d.actor] > kVenomGenomeLevel;
     case When::AllyIsActor:
         return d.ally() == d.actor;
     case When::AllyInFrontRow:
@@ -313,8 +293,8 @@ template <typename Found> bool FocusOnLast(Decision& d, int situation, Found fou
 void CareForFallen(Decision& d) {
     const Game& game = d.game;
     const bool found = FocusOnLast(
-        d, kFallenFocus, [&](SlotIndex s) { return HpOf(game, s) == 0 && !game.f.filePath[At(s)].empty(); });
-    if (found && Mod(game.f.timeGauge[At(d.actor)], 4) != 0) LookUp(d, kRevivals);
+        d, kFallenFocus, [&](SlotIndex s) { return HpOf(game, s) == 0 && !game.f.filePath[s].empty(); });
+    if (found && Mod(game.f.timeGauge[d.actor], 4) != 0) LookUp(d, kRevivals);
 }
 
 void CareForPoisoned(Decision& d) {
@@ -325,7 +305,7 @@ void CareForPoisoned(Decision& d) {
     if (!found) return;
     LookUp(d, kPoisonCures);
     // Its blow cures poison.
-    if (game.f.weapon[At(d.actor)] == kCuringClaw && d.ally() == d.actor) d.game.autoChoice = 0;
+    if (game.f.weapon[d.actor] == kCuringClaw && d.ally() == d.actor) d.game.autoChoice = 0;
 }
 
 void DisposeOfBombs(Decision& d) {
@@ -337,12 +317,12 @@ void DisposeOfBombs(Decision& d) {
 void CareForConfused(Decision& d) {
     const Game& game = d.game;
     const bool found =
-        game.f.attack[At(d.actor)] < kGentleAttack && FocusOnLast(d, kConfusedFocus, [&](SlotIndex s) {
+        game.f.attack[d.actor] < kGentleAttack && FocusOnLast(d, kConfusedFocus, [&](SlotIndex s) {
             return Counter(game, s, kConfusionCounter) != 0 && Counter(game, s, kPropositionCounter) == 0 &&
                    Counter(game, s, kKarmaCounter) == 0;
         });
     // A weak blow brings the ally to its senses.
-    const ListBox& commands = game.form.Command[At(d.actor)];
+    const ListBox& commands = game.form.Command[d.actor];
     if (found && commands.count() > 0 && commands.entries[0].text == kFightCommand) d.game.autoChoice = 0;
 }
 
@@ -353,7 +333,7 @@ void FindWounded(Decision& d) {
         if (!OnField(game, s) || !HpDisplayNormal(game, s)) continue;
         if (d.t < kBattleSlots) {
             if (HpOf(game, s) < HpOf(game, d.t)) d.t = s;
-        } else if (static_cast<double>(HpOf(game, s)) < game.f.maxHp[At(s)] / 4.0) {
+        } else if (static_cast<double>(HpOf(game, s)) < game.f.maxHp[s] / 4.0) {
             d.t = s;
         }
     }
@@ -363,7 +343,7 @@ void HealByAbsorption(Decision& d) {
     const Game& game = d.game;
     if (Counter(game, d.actor, kMirrorCounter) != 0) return;
     for (const AbsorbedElementHealing& row : kAbsorbedElementHealings)
-        if (game.autoChoice == kNothingChosen && game.f.affinity[At(d.t)][row.element - 1] == kAbsorb)
+        if (game.autoChoice == kNoAction && game.f.affinity[d.t][row.element - 1] == kAbsorb)
             LookUp(d, row.candidates);
 }
 
@@ -372,9 +352,9 @@ void CareForWounded(Decision& d) {
     if (d.t >= kBattleSlots) return;
     LookUp(d, Counter(game, d.t, kReversedHealingCounter) != 0 ? std::span<const Candidate>(kHarmfulCures)
                                                                : std::span<const Candidate>(kHealings));
-    if (game.autoChoice != kNothingChosen) return;
+    if (game.autoChoice != kNoAction) return;
     HealByAbsorption(d);
-    if (game.autoChoice == kNothingChosen && game.f.level[At(d.t)] >= game.f.level[At(d.actor)])
+    if (game.autoChoice == kNoAction && game.f.level[d.t] >= game.f.level[d.actor])
         d.game.autoChoice = FindUsableEntry(d.game, d.actor, false, kCover);
 }
 
@@ -387,11 +367,11 @@ bool AimsAtRandom(std::string_view command) {
 bool CarryOutCare(Decision& d) {
     Game& game = d.game;
     const int choice = game.autoChoice;
-    if (choice == kNothingChosen) return false;
+    if (choice == kNoAction) return false;
     if (choice < kItemChoiceBase) {
         SelectAndConfirmCommand(game, d.actor, choice);
     } else {
-        const ListBox& commands = game.form.Command[At(d.actor)];
+        const ListBox& commands = game.form.Command[d.actor];
         SelectAndConfirmCommand(game, d.actor,
                                 FindUpwardFrom(commands, kUseItemCommand, commands.count() - 4));
         SelectAndConfirmItem(game, d.actor, choice - kItemChoiceBase);
@@ -425,12 +405,12 @@ void ChooseBoostedCommand(Decision& d) {
         if (game.autoChoice < kItemChoiceBase) SelectCommand(game, d.actor, game.autoChoice);
         return;
     }
-    const int count = game.form.Command[At(d.actor)].count();
+    const int count = game.form.Command[d.actor].count();
     if (Counter(game, d.actor, kConcentrationCounter) == 0 || count <= 6) return;
     for (int i = 0; i < kConcentratedPicks; ++i) {
         // Any entry but the basic attack and the fixed tail of four.
-        SelectCommand(game, d.actor, 1 + RollBelow(game, count - 5));
-        if (game.actionKind < kPhysicalKinds) return;
+        SelectCommand(game, d.actor, 1 + RandomIndex(game.random, count - 5));
+        if (!IsPhysical(game.actionKind)) return;
     }
 }
 
@@ -446,18 +426,18 @@ bool UseSelectedCommand(Game& game, SlotIndex actor) {
 
 bool TriesRandomAction(const Game& game, SlotIndex actor) {
     const FighterTable& f = game.f;
-    return static_cast<double>(MpOf(game, actor)) > kAmpleMpShare * f.maxMp[At(actor)] ||
-           HpOf(game, actor) % 2 != 0 || f.attack[At(actor)] <= kModestAttack || InFrontRow(game, actor) ||
-           f.longReach[At(actor)] != 0;
+    return static_cast<double>(MpOf(game, actor)) > kAmpleMpShare * f.maxMp[actor] ||
+           HpOf(game, actor) % 2 != 0 || f.attack[actor] <= kModestAttack || InFrontRow(game, actor) ||
+           f.longReach[actor] != 0;
 }
 
 // Picks items at random until one is not equipment and uses it. Returns whether one was used.
 bool UseRandomItem(Game& game, SlotIndex actor) {
-    const ListBox& items = game.form.Item[At(actor)];
+    const ListBox& items = game.form.Item[actor];
     for (int i = 0; i < kItemPicks; ++i) {
         game.random.reseed();
-        const int pick = RollBelow(game, items.count());
-        if (IsEquipment(items.entries[At(pick)].text)) continue;
+        const int pick = RandomIndex(game.random, items.count());
+        if (IsEquipment(items.entries[pick].text)) continue;
         SelectAndConfirmItem(game, actor, pick);
         return true;
     }
@@ -465,7 +445,7 @@ bool UseRandomItem(Game& game, SlotIndex actor) {
 }
 
 bool ItemListOpened(const Game& game, SlotIndex actor) {
-    const ListBox& items = game.form.Item[At(actor)];
+    const ListBox& items = game.form.Item[actor];
     return IsItemCommand(SelectedCommand(game, actor)) && items.visible && items.count() > 0;
 }
 
@@ -473,7 +453,7 @@ bool ItemListOpened(const Game& game, SlotIndex actor) {
 int ItemBeforeGiving(const Game& game, SlotIndex actor) {
     int found = -1;
     for (std::string_view name : kItemsBeforeGiving) {
-        const int index = game.form.Item[At(actor)].find(std::string(name));
+        const int index = game.form.Item[actor].find(std::string(name));
         if (index >= 0) found = index;
     }
     return found;
@@ -491,10 +471,10 @@ void UseItemInsteadOfGiving(Game& game, SlotIndex actor, int handOverEntry) {
 
 // One try of a random action. Returns whether its target is valid.
 bool TryRandomAction(Game& game, SlotIndex actor) {
-    const int count = game.form.Command[At(actor)].count();
+    const int count = game.form.Command[actor].count();
     const int handOverEntry = count - 3;
     game.random.reseed();
-    const int c = RollBelow(game, count - 2);
+    const int c = RandomIndex(game.random, count - 2);
     if (c != handOverEntry || !ItemsAllowed(game, actor)) {
         SelectAndConfirmCommand(game, actor, c);
         if (ItemListOpened(game, actor) && !UseRandomItem(game, actor)) ConfirmBasicAttack(game, actor);
@@ -507,8 +487,8 @@ bool TryRandomAction(Game& game, SlotIndex actor) {
 
 // Hidden fighters and peaceful hands defend instead of attacking.
 int FallbackEntry(const Game& game, SlotIndex actor) {
-    const ListBox& commands = game.form.Command[At(actor)];
-    if (Counter(game, actor, kHiddenCounter) != 0 || game.f.weapon[At(actor)] == kPeaceMitten)
+    const ListBox& commands = game.form.Command[actor];
+    if (Counter(game, actor, kHiddenCounter) != 0 || game.f.weapon[actor] == kPeaceMitten)
         return FindUpwardFrom(commands, kGuardCommand, commands.count() - 1);
     return 0;
 }
@@ -523,29 +503,11 @@ void PlayRandomAction(Game& game, SlotIndex actor) {
 }
 
 void MoveForward(Game& game, SlotIndex actor) {
-    SelectAndConfirmCommand(game, actor, game.form.Command[At(actor)].count() - 2);
+    SelectAndConfirmCommand(game, actor, game.form.Command[actor].count() - 2);
     ClickTarget(game, game.targetSlot);
 }
 
 // ---- random targets ----
-
-bool TurnsOnOwnSide(const Game& game, SlotIndex actor) {
-    return Counter(game, actor, kConfusionCounter) != 0 || Counter(game, actor, kBondCounter) == 1;
-}
-
-// The command's targets move to the other side.
-void TurnAgainstOtherSide(Game& game) {
-    game.actionCode =
-        static_cast<std::uint8_t>(game.actionCode < 100 ? game.actionCode + 100 : game.actionCode - 100);
-    TargetKey(game, game.targetSlot, SideOf(game.targetSlot) == 0 ? kKey3 : kKey1);
-}
-
-// A lone target and side-wide codes (99, 199) keep the mark they have.
-bool KeepsTarget(const Game& game) {
-    const int code = game.actionCode;
-    const bool singleTarget = code <= 98 || (code >= 100 && code <= 198);
-    return !singleTarget || game.partySize[SideOf(game.targetSlot)] == 1;
-}
 
 } // namespace
 
@@ -554,13 +516,13 @@ std::uint8_t FindUsableEntry(Game& game, SlotIndex slot, bool isItem, std::strin
     if (isItem) {
         if (!ItemsAllowed(game, slot) || Counter(game, slot, kPropositionCounter) / 10 == kNoItemTask)
             return game.autoChoice;
-        const int index = game.form.Item[At(slot)].find(std::string(name));
-        if (index < 0 || index >= kNothingChosen - kItemChoiceBase) return game.autoChoice;
+        const int index = game.form.Item[slot].find(std::string(name));
+        if (index < 0 || index >= kNoAction - kItemChoiceBase) return game.autoChoice;
         return static_cast<std::uint8_t>(kItemChoiceBase + index);
     }
-    const ListBox& commands = game.form.Command[At(slot)];
+    const ListBox& commands = game.form.Command[slot];
     for (int i = 0; i < commands.count() && i < kItemChoiceBase; ++i) {
-        if (commands.entries[At(i)].text != name) continue;
+        if (commands.entries[i].text != name) continue;
         ComputeMpCost(game, slot, i);
         if (CanAffordMpCost(game, slot)) return static_cast<std::uint8_t>(i);
     }
@@ -570,7 +532,7 @@ std::uint8_t FindUsableEntry(Game& game, SlotIndex slot, bool isItem, std::strin
 void ChooseAutoAction(Game& game, SlotIndex actor) {
     if (!IsBattleSlot(actor)) return;
     Decision d{game, actor};
-    game.autoChoice = kNothingChosen;
+    game.autoChoice = kNoAction;
     const bool clearHeaded =
         Counter(game, actor, kMadnessCounter) == 0 && Counter(game, actor, kConfusionCounter) == 0;
     if (clearHeaded && CareForAllies(d)) return;
@@ -580,21 +542,6 @@ void ChooseAutoAction(Game& game, SlotIndex actor) {
         PlayRandomAction(game, actor);
     else
         MoveForward(game, actor);
-}
-
-void RandomiseTarget(Game& game) {
-    const SlotIndex actor = game.phase - kPhaseTurn;
-    if (game.actionCode >= kSelfCodes || !IsBattleSlot(actor) || !IsBattleSlot(game.targetSlot)) return;
-    if (TurnsOnOwnSide(game, actor)) TurnAgainstOtherSide(game);
-    if (KeepsTarget(game)) return;
-    for (int i = 0; i < kTargetTries; ++i) {
-        if (i == kOtherSideTry && game.actionCode % 100 == kOtherSideCode)
-            TargetKey(game, game.targetSlot, kKey3 - 2 * (game.f.position[At(game.targetSlot)] / 2));
-        game.random.reseed();
-        const int steps = 1 + RollBelow(game, game.partySize[SideOf(game.targetSlot)] - 1);
-        for (int k = 0; k < steps; ++k) TargetKey(game, game.targetSlot, kKey2);
-        if (TargetIsValid(game)) return;
-    }
 }
 
 } // namespace vk2

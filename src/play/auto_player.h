@@ -13,9 +13,8 @@ namespace vk2 {
 
 struct Game;
 
-// autoChoice values besides a command index.
-inline constexpr std::uint8_t kItemChoiceBase = 245; // + the item's index in Item(slot)
-inline constexpr std::uint8_t kNothingChosen = 255;
+// autoChoice of an item: this + the item's index in Item(slot).
+inline constexpr std::uint8_t kItemChoiceBase = 245;
 
 // Decides and carries out the actor's whole turn; it ends with a click on a target picture. When
 // that click lands on a grey mark the turn stays with the fighter and waits for the player.
@@ -25,9 +24,5 @@ void ChooseAutoAction(Game& game, SlotIndex actor);
 // no proposition forbidding items), its index for a command whose MP cost the slot can pay, and
 // the current autoChoice when the candidate cannot be used. Leaves the candidate's cost in mpCost.
 std::uint8_t FindUsableEntry(Game& game, SlotIndex slot, bool isItem, std::string_view name);
-
-// Moves the target cursor of the confirmed command to a random valid target. A confused fighter,
-// or one ordered to attack its allies, turns the command against the other side first.
-void RandomiseTarget(Game& game);
 
 } // namespace vk2

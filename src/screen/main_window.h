@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/random.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "screen/qt_platform.h"
 
 namespace vk2 {

@@ -11,9 +11,9 @@
 #include "cli/headless_platform.h"
 #include "core/data_folder.h"
 #include "core/random.h"
-#include "model/analysis.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/analysis.h"
+#include "game/elements.h"
+#include "game/game.h"
 
 namespace vk2 {
 namespace {

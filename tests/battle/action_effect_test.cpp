@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/action_effect.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

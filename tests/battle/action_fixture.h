@@ -11,8 +11,8 @@
 
 #include "battle/resolution.h"
 #include "core/text.h"
-#include "model/commands.h"
-#include "model/game.h"
+#include "game/commands.h"
+#include "game/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

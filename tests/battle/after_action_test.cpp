@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/action_fixture.h"
-#include "battle/boxes.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
-#include "model/growth.h"
+#include "game/boxes.h"
+#include "game/growth.h"
 
 namespace vk2 {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "battle/counters.h"
 #include "battle/techniques/execute_technique.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/text.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/stats.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/game.h"
-#include "model/item_descriptions.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/item_descriptions.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -6,8 +6,8 @@
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/targeting.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

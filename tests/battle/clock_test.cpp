@@ -6,6 +6,7 @@
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "play/manual_input.h"
+#include "play/turns.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/counters.h"
-#include "model/elements.h"
+#include "game/elements.h"
 #include "support/test_support.h"
 
 namespace vk2 {

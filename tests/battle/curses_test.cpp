@@ -8,7 +8,7 @@
 #include "battle/techniques/execute_technique.h"
 #include "core/colour.h"
 #include "form/menus.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

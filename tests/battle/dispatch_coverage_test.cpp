@@ -10,9 +10,9 @@
 #include "battle/skills/execute_skill.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/text.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/item_descriptions.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/item_descriptions.h"
 
 namespace vk2 {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/techniques/execute_technique.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

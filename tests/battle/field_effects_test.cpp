@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
-#include "battle/stats.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/stats.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

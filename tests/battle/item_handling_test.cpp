@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "battle/action_fixture.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "form/controls.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

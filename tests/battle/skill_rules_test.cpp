@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/targeting.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -5,12 +5,12 @@
 
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
-#include "battle/stats.h"
 #include "battle/targeting.h"
 #include "core/text.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/elements.h"
-#include "model/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/targeting.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

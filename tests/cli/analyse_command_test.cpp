@@ -33,7 +33,7 @@ std::vector<ordered_json> JsonLines(const std::string& text) {
 
 // A small RGB picture of one colour.
 std::string SolidPng(const test::TempDir& dir, const std::string& name, Colour c, int w = 8, int h = 6) {
-    test::PngSpec layout;
+    test::PngLayout layout;
     layout.width = w;
     layout.height = h;
     for (int i = 0; i < w * h; ++i)

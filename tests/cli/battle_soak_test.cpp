@@ -2,10 +2,10 @@
 // after every turn: nothing out of range, every battle ends or reaches the turn limit.
 #include <gtest/gtest.h>
 
-#include "battle/boxes.h"
 #include "battle/clock.h"
 #include "cli/battle_runner.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "support/test_support.h"
 
 namespace vk2 {

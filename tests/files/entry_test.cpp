@@ -5,8 +5,8 @@
 
 #include "core/text.h"
 #include "files/entry.h"
-#include "model/analysis.h"
-#include "model/elements.h"
+#include "game/analysis.h"
+#include "game/elements.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

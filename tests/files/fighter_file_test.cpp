@@ -12,7 +12,7 @@
 #include "core/text_file.h"
 #include "files/entry.h"
 #include "files/fighter_file.h"
-#include "model/analysis.h"
+#include "game/analysis.h"
 #include "model/types.h"
 #include "support/test_support.h"
 

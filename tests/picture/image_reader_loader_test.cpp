@@ -59,7 +59,7 @@ TEST(ImageReaderLoader, GifShowsTheButtonFaceThroughItsTransparentColour) {
 TEST(ImageReaderLoader, BmpWithAlphaBlendsLikeTheSamePng) {
     const std::vector<test::Rgba> pixels = {
         {0, 255, 100, 128}, {10, 20, 30, 0}, {50, 60, 70, 255}, {200, 200, 200, 64}};
-    test::PngSpec png{.width = 2, .height = 2, .colourType = PNG_COLOR_TYPE_RGBA};
+    test::PngLayout png{.width = 2, .height = 2, .colourType = PNG_COLOR_TYPE_RGBA};
     for (const test::Rgba& p : pixels) png.rows.insert(png.rows.end(), {p.r, p.g, p.b, p.a});
     test::TempDir dir;
     test::WriteBmpWithAlpha(dir.file("alpha.bmp"), 2, 2, pixels);

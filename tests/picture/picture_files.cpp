@@ -34,7 +34,7 @@ class PngWriter {
     png_infop info_;
 };
 
-std::vector<png_color> PaletteOf(const PngSpec& layout) {
+std::vector<png_color> PaletteOf(const PngLayout& layout) {
     std::vector<png_color> colours;
     for (Colour c : layout.palette)
         colours.push_back({static_cast<png_byte>(RedOf(c)), static_cast<png_byte>(GreenOf(c)),
@@ -43,7 +43,7 @@ std::vector<png_color> PaletteOf(const PngSpec& layout) {
 }
 
 // Owns nothing, so that a libpng error can leave it.
-void SetHeader(const PngWriter& writer, const PngSpec& layout, std::vector<png_color>& palette) {
+void SetHeader(const PngWriter& writer, const PngLayout& layout, std::vector<png_color>& palette) {
     png_set_IHDR(writer.png(), writer.info(), layout.width, layout.height, layout.bitDepth, layout.colourType,
                  layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -106,7 +106,7 @@ void PutBmpFileHeader(std::vector<std::uint8_t>& out, std::uint32_t fileSize, st
 
 } // namespace
 
-void WritePng(const std::string& path, const PngSpec& layout) {
+void WritePng(const std::string& path, const PngLayout& layout) {
     PngWriter writer(path);
     std::vector<png_color> palette = PaletteOf(layout);
     if (setjmp(png_jmpbuf(writer.png()))) throw std::runtime_error("libpng could not write " + path);

@@ -12,7 +12,7 @@
 
 namespace vk2::test {
 
-struct PngSpec {
+struct PngLayout {
     int width = 0;
     int height = 0;
     int colourType = PNG_COLOR_TYPE_RGB;
@@ -24,7 +24,7 @@ struct PngSpec {
     std::optional<png_color_16> transparentColour{}; // tRNS for a grey or RGB picture
 };
 
-void WritePng(const std::string& path, const PngSpec& layout);
+void WritePng(const std::string& path, const PngLayout& layout);
 // Only the signature and the header chunk, as at the start of a picture of the given size.
 void WritePngHeader(const std::string& path, std::uint32_t width, std::uint32_t height);
 

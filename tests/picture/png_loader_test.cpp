@@ -10,11 +10,11 @@ namespace {
 
 using Status = LoadedPicture::Status;
 using test::PixelsOf;
-using test::PngSpec;
+using test::PngLayout;
 
 struct ColourTypeCase {
     const char* name;
-    PngSpec layout;
+    PngLayout layout;
     std::vector<Colour> expected;
 };
 
@@ -110,7 +110,7 @@ TEST(PngLoader, EveryColourTypeComesBackAsTheFilesRgb) {
 }
 
 TEST(PngLoader, InterlacedPictureGivesTheSamePixels) {
-    PngSpec layout{.width = 13, .height = 11};
+    PngLayout layout{.width = 13, .height = 11};
     std::vector<Colour> written;
     for (int y = 0; y < layout.height; ++y)
         for (int x = 0; x < layout.width; ++x) {
@@ -131,7 +131,7 @@ TEST(PngLoader, InterlacedPictureGivesTheSamePixels) {
 
 // A 16 x 16 gradient, large enough to have several filter rows and a real compressed stream.
 std::vector<std::uint8_t> GradientPngBytes(const test::TempDir& dir) {
-    PngSpec layout{.width = 16, .height = 16};
+    PngLayout layout{.width = 16, .height = 16};
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             layout.rows.insert(layout.rows.end(),
@@ -176,7 +176,7 @@ TEST(PngLoader, DamagedFilesFailWithAReason) {
 
 TEST(PngLoader, SidesUpTo5000AreAccepted) {
     // One bit a pixel keeps the file and the test's own buffer small.
-    PngSpec layout{.width = 5000, .height = 5000, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1};
+    PngLayout layout{.width = 5000, .height = 5000, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1};
     layout.rows.assign(5000 / 8 * 5000, 0xFF);
     layout.rows.back() = 0xFE;
     test::TempDir dir;

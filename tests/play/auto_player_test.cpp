@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/choice.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
-#include "battle/mp_cost.h"
 #include "battle/targeting.h"
 #include "core/text.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/mp_cost.h"
+#include "game/panel.h"
 #include "model/types.h"
 #include "play/auto_player.h"
 #include "play/manual_input.h"
+#include "play/turns.h"
 #include "support/test_support.h"
 
 namespace vk2 {

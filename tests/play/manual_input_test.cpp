@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/choice.h"
+#include "battle/clock.h"
 #include "battle/targeting.h"
-#include "model/game.h"
-#include "model/status_sheet.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "game/status_sheet.h"
 #include "play/manual_input.h"
 #include "support/test_support.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
-#include "model/game.h"
+#include "game/game.h"
 
 namespace vk2::test {
 

@@ -8,11 +8,11 @@
 
 #include "cli/headless_platform.h"
 #include "core/random.h"
+#include "game/analysis.h"
+#include "game/elements.h"
+#include "game/game.h"
 #include "image_file.h"
-#include "model/analysis.h"
 #include "model/digit_code.h"
-#include "model/elements.h"
-#include "model/game.h"
 
 namespace vk2::pictures {
 namespace {

@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "fitting.h"
+#include "game/elements.h"
 #include "icons.h"
 #include "image_file.h"
-#include "model/elements.h"
 #include "samples.h"
 
 namespace {

@@ -8,25 +8,21 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/game.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // The HP/MP label's background: the window colour while the numbers can be read, the window-text
 // colour once they are blacked out for good.
@@ -55,12 +51,12 @@ void CapMaxHpAtCurrent(Game& game, Action& action) {
     const SlotIndex t = action.target;
     ReplaceLine(game, t, "現在のHPが上限になった！");
     const std::int64_t hp = HpOf(game, t);
-    game.f.hpMod[At(t)] = ToInt32(hp - game.f.baseMaxHp[At(t)] - game.f.equipHp[At(t)]);
-    game.f.maxHp[At(t)] = ToInt32(hp);
+    game.f.hpMod[t] = ToInt32(hp - game.f.baseMaxHp[t] - game.f.equipHp[t]);
+    game.f.maxHp[t] = ToInt32(hp);
 }
 
 void BlackOutNumbers(Game& game, Action& action) {
-    const std::size_t t = At(action.target);
+    const SlotIndex t = action.target;
     game.form.HP[t].visible = false;
     game.form.MP[t].visible = false;
     game.form.HPMP[t].backColour = kNumbersBlackedOut;
@@ -85,12 +81,11 @@ void BanItems(Game& game, Action& action) {
 // the brink: one HP more than its level.
 void DriveToTheBrink(Game& game, Action& action) {
     const SlotIndex t = action.target;
-    if (game.f.accessory[At(t)] == kAliceHandkerchief ||
-        game.f.spirit[At(action.actor)] < game.f.spirit[At(t)]) {
+    if (Wears(game.f, t, kDreamDefence) || game.f.spirit[action.actor] < game.f.spirit[t]) {
         AppendMiss(game, t);
         return;
     }
-    SetHp(game, t, game.f.level[At(t)] + 1);
+    SetHp(game, t, game.f.level[t] + 1);
     AppendLine(game, t, "死の間際に追いやられた！");
 }
 
@@ -141,7 +136,7 @@ void MaddenEveryone(Game& game, Action&) {
         AppendLine(game, j, "狂気に駆られた！");
         std::uint8_t& madness = game.f.counter(j, kMadnessCounter);
         madness = ToByte(madness + kScarletSkyMadness); // repeated madness stays at the limit
-        game.f.statusIconIndex[At(j)] = static_cast<std::uint8_t>(kMadnessCounter - kHiddenCounter);
+        game.f.statusIconIndex[j] = static_cast<std::uint8_t>(kMadnessCounter - kHiddenCounter);
         ShowStatusIcon(game, j);
         AdjustTension(game, j, kMadnessTension);
     });
@@ -162,7 +157,7 @@ void MaddenForGood(Game& game, Action& action) {
 }
 
 void MaddenBySpirit(Game& game, Action& action) {
-    Madden(game, action.target, ToByte(Int(game.f.spirit[At(action.actor)] * 0.04) + 2));
+    Madden(game, action.target, ToByte(Int(game.f.spirit[action.actor] * 0.04) + 2));
 }
 
 // The wandering madness strikes one of the marked fighters at random, and the action goes on
@@ -193,7 +188,7 @@ void SeparateFromCompanions(Game& game, Action& action) {
     const SlotIndex t = action.target;
     game.separatedMember[SideOf(t)] = static_cast<std::uint8_t>(t % 3);
     for (SlotIndex s = SideBase(t); s <= SideLast(game, t); ++s)
-        if (s != t) game.form.ViewUnder[At(s)].visible = false;
+        if (s != t) game.form.ViewUnder[s].visible = false;
     PlaySoundEffect(game, 190);
     AppendLine(game, t, "仲間との離別。");
 }
@@ -224,18 +219,18 @@ void PassAfflictions(Game& game, Action& action) {
     Form& form = game.form;
     PlaySoundEffect(game, 3);
     PassCounters(game, a, t);
-    if (form.HPMP[At(t)].visible) {
-        form.HP[At(t)].visible = form.HP[At(a)].visible;
-        form.MP[At(t)].visible = form.MP[At(a)].visible;
+    if (form.HPMP[t].visible) {
+        form.HP[t].visible = form.HP[a].visible;
+        form.MP[t].visible = form.MP[a].visible;
     }
-    form.HPMP[At(t)].backColour = form.HPMP[At(a)].backColour;
-    game.f.statusIconIndex[At(t)] = game.f.statusIconIndex[At(a)];
+    form.HPMP[t].backColour = form.HPMP[a].backColour;
+    game.f.statusIconIndex[t] = game.f.statusIconIndex[a];
     RefreshStatusIconVisibility(game, t);
     AppendLine(game, t, "ステータス異常を移された！");
 
-    form.HPMP[At(a)].backColour = kNumbersReadable;
-    form.HP[At(a)].visible = form.HPMP[At(a)].visible;
-    form.MP[At(a)].visible = form.HPMP[At(a)].visible;
+    form.HPMP[a].backColour = kNumbersReadable;
+    form.HP[a].visible = form.HPMP[a].visible;
+    form.MP[a].visible = form.HPMP[a].visible;
     RefreshStatusIconVisibility(game, a);
     AppendLine(game, a, "ステータス回復。");
 }
@@ -253,11 +248,10 @@ constexpr Rebirth kBlackMass{kDark, true, {EffectSlot::Target, 20, 7, Ec(kDark),
 
 void BeReborn(Game& game, Action& action, const Rebirth& rebirth) {
     const SlotIndex t = action.target;
-    game.f.element[At(t)] = rebirth.element;
-    game.form.ViewFrame[At(t)].borderColour = ElementColour(rebirth.element);
-    ListBox& items = game.form.Item[At(action.actor)];
-    if (rebirth.takesOffering && items.selected >= 0 && items.selected < items.count())
-        RemoveEntry(items, items.selected);
+    game.f.element[t] = rebirth.element;
+    game.form.ViewFrame[t].borderColour = ElementColour(rebirth.element);
+    ListBox& items = game.form.Item[action.actor];
+    if (rebirth.takesOffering && items.selectedEntry() != nullptr) RemoveEntry(items, items.selected);
     PlayAnimation(game, t, rebirth.animation);
     RecomputeAffinities(game, t);
     AcquireCommands(game, t);
@@ -280,14 +274,14 @@ constexpr int kUndeadHaste = 999;
 void RaiseAsUndead(Game& game, SlotIndex j) {
     Form& form = game.form;
     SetHp(game, j, 1);
-    form.ViewUnder[At(j)].visible = true;
-    form.ViewFrame[At(j)].borderStyle = 0;
-    form.ViewFrame[At(j)].borderColour = ElementColour(game.f.element[At(j)]);
+    form.ViewUnder[j].visible = true;
+    form.ViewFrame[j].borderStyle = 0;
+    form.ViewFrame[j].borderColour = ElementColour(game.f.element[j]);
     for (int k : {kConfusionCounter, kUndeadMarkCounter, kReversedHealingCounter}) game.f.counter(j, k) = 1;
-    game.f.timeGauge[At(j)] = ToInt16(game.f.timeGauge[At(j)] + kUndeadHaste);
+    game.f.timeGauge[j] = ToInt16(game.f.timeGauge[j] + kUndeadHaste);
     AppendLine(game, j, "亡者として蘇った。");
     ShowAfflictionIcon(game, j, kConfusionCounter);
-    form.TGage[At(j)].visible = true;
+    form.TGage[j].visible = true;
 }
 
 void RaiseTheDead(Game& game, Action& action) {

@@ -5,21 +5,21 @@
 #include <string_view>
 #include <utility>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/growth.h"
+#include "game/mp_cost.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/elements.h"
-#include "model/game.h"
-#include "model/growth.h"
 #include "model/types.h"
 
 namespace vk2 {
@@ -37,10 +37,6 @@ struct Spell {
     Cast cast;
     std::string_view followUp = {}; // a technique key run after the blow
 };
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // A fixed amount is passed as a whole number, halves to even.
 int FixedAmount(double amount) {
@@ -66,8 +62,8 @@ void StrikeWithAllMp(Game& game, Action& action, const Spell& spell) {
 
 void StrikeAndChill(Game& game, Action& action, const Spell& spell) {
     Strike(game, action, spell);
-    const std::int64_t cut = Int(game.f.spirit[At(action.actor)] * 0.1) + 22;
-    std::int16_t& defenseMod = game.f.defenseMod[At(action.target)];
+    const std::int64_t cut = Int(game.f.spirit[action.actor] * 0.1) + 22;
+    std::int16_t& defenseMod = game.f.defenseMod[action.target];
     defenseMod = ToInt16(defenseMod - cut);
     RecomputeStats(game, action.target);
     AppendText(game, action.target, "守備力" + Str(cut) + " ダウン。");
@@ -78,9 +74,9 @@ constexpr int kPrideBreakLevels = 2;
 
 void StrikeAndHumble(Game& game, Action& action, const Spell& spell) {
     const SlotIndex t = action.target;
-    const int power = static_cast<int>(Int(game.f.attack[At(action.actor)] / 6.0));
+    const int power = static_cast<int>(Int(game.f.attack[action.actor] / 6.0));
     ResolveAttack(game, action.actor, t, power, spell.flags);
-    std::uint8_t& level = game.f.level[At(t)];
+    std::uint8_t& level = game.f.level[t];
     if (!StrikeConnected(game, t) || level >= kPrideBreakLevelLimit) return;
     level = static_cast<std::uint8_t>(level <= kPrideBreakLevels ? 0 : level - kPrideBreakLevels);
     AppendLine(game, t, "レベル" + Str(level) + "にダウン。");
@@ -109,7 +105,7 @@ constexpr double kDamageLimit = 9999;
 
 void StrikeByShareOfHp(Game& game, Action& action, const Spell& spell) {
     const SlotIndex t = action.target;
-    const float share = SonicShare(game.f.affinity[At(t)][kWind - 1]);
+    const float share = SonicShare(game.f.affinity[t][kWind - 1]);
     double amount = static_cast<double>(HpOf(game, t)) * static_cast<double>(share);
     if (amount >= kDamageLimit) amount = kDamageLimit;
     PlayAnimation(game, t, spell.animation);
@@ -117,7 +113,7 @@ void StrikeByShareOfHp(Game& game, Action& action, const Spell& spell) {
 }
 
 bool InBackRow(const Game& game, SlotIndex slot) {
-    return game.f.position[At(slot)] % 3 == 0;
+    return game.f.position[slot] % 3 == 0;
 }
 
 // The target changes row by its own row-change command.
@@ -150,16 +146,16 @@ constexpr std::array<Element, 4> kChosenElements{kFire, kWind, kEarth, kWood};
 void StrikeAtWeakness(Game& game, Action& action, const Spell& spell) {
     for (const Element e : kChosenElements) {
         const std::size_t i = e - 1u;
-        game.actionElements[i] = game.f.affinity[At(action.target)][i] == kWeak ? 1 : 0;
+        game.actionElements[i] = game.f.affinity[action.target][i] == kWeak ? 1 : 0;
     }
-    ResolveAttack(game, action.actor, action.target, game.f.attack[At(action.actor)], spell.flags);
+    ResolveAttack(game, action.actor, action.target, game.f.attack[action.actor], spell.flags);
 }
 
 constexpr int kCurseTension = -4;
 
 // The caster's own missing HP falls on the target.
 void StrikeWithOwnWounds(Game& game, Action& action, const Spell& spell) {
-    const std::int64_t missing = game.f.maxHp[At(action.actor)] - HpOf(game, action.actor);
+    const std::int64_t missing = game.f.maxHp[action.actor] - HpOf(game, action.actor);
     PlayAnimation(game, action.target, spell.animation);
     ResolveAttack(game, action.actor, action.target, FixedAmount(static_cast<double>(missing)), spell.flags);
     AdjustTension(game, action.actor, kCurseTension);
@@ -172,8 +168,8 @@ constexpr int kManyCommandsDamage = 30000;
 
 // The more commands a fighter knows, the harder the item-count curse strikes it.
 int DamageByCommands(const Game& game, SlotIndex slot) {
-    if (game.f.accessory[At(slot)] == kAliceHandkerchief) return 0;
-    const int n = game.form.Command[At(slot)].count();
+    if (Wears(game.f, slot, kDreamDefence)) return 0;
+    const int n = game.form.Command[slot].count();
     return n < kManyCommands ? (n - kFewCommands) * kDamagePerCommand : kManyCommandsDamage;
 }
 
@@ -191,10 +187,10 @@ constexpr int kPowerPerLevel = 100;
 
 // Only a fighter of higher level can be struck down.
 void StrikeUpward(Game& game, Action& action, const Spell& spell) {
-    const int actorLevel = game.f.level[At(action.actor)];
-    const int targetLevel = game.f.level[At(action.target)];
+    const int actorLevel = game.f.level[action.actor];
+    const int targetLevel = game.f.level[action.target];
     if (actorLevel >= targetLevel) {
-        game.form.Message[At(action.target)].text = "ミス！";
+        game.form.Message[action.target].text = "ミス！";
         AdjustTension(game, action.actor, kUpstartTension);
         return;
     }

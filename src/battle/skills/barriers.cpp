@@ -10,16 +10,13 @@
 #include "battle/skills/skill_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "model/bonds.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // Who a protection lands on.
 enum class Reach : std::uint8_t {
@@ -78,7 +75,7 @@ constexpr std::array<Protection, 13> kProtections{{
 
 // A spirit beyond any byte-sized duration gives the longest protection there is.
 std::uint8_t Duration(const Game& game, SlotIndex actor, const Protection& p) {
-    return ToByte(Int(game.f.spirit[At(actor)] * p.perSpirit) + p.turns);
+    return ToByte(Int(game.f.spirit[actor] * p.perSpirit) + p.turns);
 }
 
 void Protect(Game& game, SlotIndex actor, SlotIndex slot, const Protection& p) {
@@ -108,7 +105,7 @@ void RaiseProtection(Game& game, Action& action) {
 }
 
 bool AbsorbsEverything(const Game& game, SlotIndex slot) {
-    for (const std::uint8_t code : game.f.affinity[At(slot)])
+    for (const std::uint8_t code : game.f.affinity[slot])
         if (code < kAbsorb) return false;
     return true;
 }
@@ -120,7 +117,7 @@ void AbsorbElement(Game& game, Action& action) {
     PlayAnimation(game, t, {EffectSlot::Target, 27, 7, Fixed(0xFFDDCC), Fixed(0xFFCCFF), 92});
     if (AbsorbsEverything(game, t)) return;
     int i = DrawIndex(game, kElements);
-    while (game.f.affinity[At(t)][At(i)] >= kAbsorb) i = DrawIndex(game, kElements);
+    while (game.f.affinity[t][i] >= kAbsorb) i = DrawIndex(game, kElements);
     game.f.counter(t, kAbsorbedElementsCounter) = static_cast<std::uint8_t>(i + 1);
     AppendLine(game, t, ElementName(i + 1) + "属性ダメージを吸収。");
     RecomputeAffinities(game, t);
@@ -144,23 +141,18 @@ void SteamedMugwortBun(Game& game, Action& action) {
                 "ステータス異常を予防。");
 }
 
-// Counter 48 from 10 up names the protector: slot + 10.
-constexpr int kCoverBase = 10;
-constexpr std::uint8_t kKarma = 9;
-
 // A fighter covers one ally at a time: a new cover ends the one it gave before.
 void Cover(Game& game, Action& action) {
     AppendLine(game, action.target, "「物理攻撃から守る！」");
     for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        if (game.f.counter(s, kKarmaCounter) - kCoverBase == action.actor)
-            game.f.counter(s, kKarmaCounter) = 0;
-    game.f.counter(action.target, kKarmaCounter) = static_cast<std::uint8_t>(action.actor + kCoverBase);
+        if (CoveringSlotOf(game.f, s) == action.actor) CoverOf(game.f, s) = 0;
+    SetCover(game.f, action.target, action.actor);
 }
 
 void Retribution(Game& game, Action& action) {
     AppendLine(game, action.actor, "自因自果の理を知るべし！");
     PlaySoundEffect(game, 190);
-    game.f.counter(action.actor, kKarmaCounter) = kKarma;
+    CoverOf(game.f, action.actor) = kKarma;
     AdjustTension(game, action.actor, -4);
 }
 

@@ -11,8 +11,8 @@
 #include "battle/skills/item_handling.h"
 #include "battle/skills/stances.h"
 #include "battle/techniques/execute_technique.h"
-#include "model/game.h"
-#include "play/manual_input.h"
+#include "game/game.h"
+#include "game/panel.h"
 
 namespace vk2 {
 namespace {

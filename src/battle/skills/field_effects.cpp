@@ -5,21 +5,17 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
-#include "battle/mp_cost.h"
 #include "battle/skills/skill_rules.h"
 #include "core/numbers.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/mp_cost.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // --- Timed field effects --------------------------------------------------------------------
 
@@ -105,7 +101,7 @@ void FixAbility(std::int16_t& mod, std::int16_t& total, int own, int equipment, 
 // A maximum MP of 666 marks the cursed fighter: later stat changes leave its numbers alone.
 void Curse(Game& game, SlotIndex j) {
     FighterTable& f = game.f;
-    const std::size_t s = At(j);
+    const SlotIndex s = j;
     f.hpMod[s] = ToInt32(std::int64_t{kCursedHp} - f.baseMaxHp[s] - f.equipHp[s]);
     f.maxHp[s] = kCursedHp;
     SetHp(game, j, kCursedHp);

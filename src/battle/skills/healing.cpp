@@ -9,26 +9,23 @@
 #include <utility>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/equipment.h"
+#include "game/game.h"
+#include "game/growth.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/elements.h"
-#include "model/equipment.h"
-#include "model/game.h"
-#include "model/growth.h"
+#include "model/bonds.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // --- Shared steps ---------------------------------------------------------------------------
 
@@ -38,7 +35,7 @@ constexpr double kHealCap = 9999;
 
 // A heal settles the fighter's mood: it lifts a low tension and calms a high one.
 void SettleTension(Game& game, SlotIndex slot) {
-    AdjustTension(game, slot, game.f.tension[At(slot)] < kCalmTension ? kSettleStep : -kSettleStep);
+    AdjustTension(game, slot, game.f.tension[slot] < kCalmTension ? kSettleStep : -kSettleStep);
 }
 
 // The healing rule with the amount held at 9999: a base beyond 9999 halvings' worth heals 9999.
@@ -50,15 +47,15 @@ std::string HealAtMost9999(Game& game, SlotIndex slot, double base) {
 // A heal by the caster's spirit. The sum is a 16-bit value; a spirit that would overflow it heals
 // by the largest such value instead of wrapping round to a negative heal.
 double SpiritBase(const Game& game, SlotIndex actor, int perSpirit, int fixed) {
-    return ToInt16(game.f.spirit[At(actor)] * perSpirit + fixed);
+    return ToInt16(game.f.spirit[actor] * perSpirit + fixed);
 }
 
 double MissingHp(const Game& game, SlotIndex slot) {
-    return static_cast<double>(game.f.maxHp[At(slot)] - HpOf(game, slot));
+    return static_cast<double>(game.f.maxHp[slot] - HpOf(game, slot));
 }
 
 bool HpFull(const Game& game, SlotIndex slot) {
-    return HpOf(game, slot) == game.f.maxHp[At(slot)];
+    return HpOf(game, slot) == game.f.maxHp[slot];
 }
 
 void RaiseMp(Game& game, SlotIndex slot, std::int64_t amount) {
@@ -66,7 +63,7 @@ void RaiseMp(Game& game, SlotIndex slot, std::int64_t amount) {
 }
 
 void FillMp(Game& game, SlotIndex slot) {
-    SetMp(game, slot, game.f.maxMp[At(slot)]);
+    SetMp(game, slot, game.f.maxMp[slot]);
 }
 
 // Effects that finish with another effect run it under its own key, as a player's command would.
@@ -121,7 +118,7 @@ constexpr int kPuddingHp = 4000;
 // The maximum rises only after the heal, so the heal stops at the old maximum.
 void RaiseMaxHpAndHeal(Game& game, Action& action) {
     const SlotIndex t = action.target;
-    game.f.hpMod[At(t)] += kPuddingHp;
+    game.f.hpMod[t] += kPuddingHp;
     AppendLine(game, t, "最大HP" + Str(kPuddingHp) + " アップ、");
     AppendLine(game, t, Heal(game, t, kPuddingHp));
     RecomputeStats(game, t);
@@ -141,7 +138,7 @@ void FillMpAndPoison(Game& game, Action& action) {
 void PromiseRevival(Game& game, Action& action) {
     AppendText(game, action.target, "死後の復活が約束された。");
     // The promise is a byte: the strongest spirits all promise the longest revival.
-    game.f.counter(action.target, kTestamentCounter) = ToByte(game.f.spirit[At(action.actor)]);
+    game.f.counter(action.target, kTestamentCounter) = ToByte(game.f.spirit[action.actor]);
 }
 
 // --- Cures ----------------------------------------------------------------------------------
@@ -157,7 +154,7 @@ void CureStatus(Game& game, Action& action) {
     for (int k = kMadnessCounter; k <= kAgeingCounter; ++k) game.f.counter(t, k) = 0;
     RefreshStatusIconVisibility(game, t);
     RecomputeStats(game, t);
-    const bool calm = game.f.tension[At(action.actor)] < kCalmTension;
+    const bool calm = game.f.tension[action.actor] < kCalmTension;
     AdjustTension(game, t, calm ? kCalmCureTension : kExcitedCureTension);
     AppendLine(game, t, "ステータス回復。");
 }
@@ -205,37 +202,35 @@ bool OutlastsDispel(int k) {
            k == kStepCounter || k == kUndeadMarkCounter || k == kKarmaCounter;
 }
 
-constexpr int kProtectedBySlotBase = 10;
 constexpr int kOwnLevelBelow = 10;
 constexpr Colour kWindowColour = kWhite;
 
 void ClearMagicCounters(Game& game, SlotIndex t) {
     for (int k = 0; k < kCounters; ++k)
         if (!OutlastsDispel(k)) game.f.counter(t, k) = 0;
-    if (game.f.accessory[At(t)] == kAliceHandkerchief) game.f.counter(t, kStatusGuardCounter) = kFullGuard;
+    if (Wears(game.f, t, kDreamDefence)) game.f.counter(t, kStatusGuardCounter) = kFullGuard;
 }
 
 // Whoever was protecting the fighter stops.
 void EndProtectionOf(Game& game, SlotIndex t) {
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        std::uint8_t& bond = game.f.counter(s, kBondCounter);
-        if (bond - kProtectedBySlotBase == t) bond = 0;
+        if (BondProtectorOf(game.f, s) == t) BondOf(game.f, s) = 0;
     }
 }
 
 void RestoreOwnNature(Game& game, SlotIndex t) {
     FighterTable& f = game.f;
-    f.attackMod[At(t)] = 0;
-    f.defenseMod[At(t)] = 0;
-    f.speedMod[At(t)] = 0;
-    f.spiritMod[At(t)] = 0;
-    f.element[At(t)] = f.baseElement[At(t)];
-    game.form.ViewFrame[At(t)].borderColour = ElementColour(f.element[At(t)]);
-    game.form.HPMP[At(t)].backColour = kWindowColour;
-    game.form.HP[At(t)].visible = true;
-    game.form.MP[At(t)].visible = true;
-    if (f.level[At(t)] < kOwnLevelBelow) {
-        f.level[At(t)] = f.baseLevel[At(t)];
+    f.attackMod[t] = 0;
+    f.defenseMod[t] = 0;
+    f.speedMod[t] = 0;
+    f.spiritMod[t] = 0;
+    f.element[t] = f.baseElement[t];
+    game.form.ViewFrame[t].borderColour = ElementColour(f.element[t]);
+    game.form.HPMP[t].backColour = kWindowColour;
+    game.form.HP[t].visible = true;
+    game.form.MP[t].visible = true;
+    if (f.level[t] < kOwnLevelBelow) {
+        f.level[t] = f.baseLevel[t];
         ApplyLevel(game, t);
     }
     ApplyEquipment(game, t, kEquipRefresh);
@@ -323,7 +318,7 @@ constexpr int kDrinkTensionBonus = 28;
 // The drink raises tension by the current tension and more besides.
 void RaiseTensionByDrink(Game& game, Action& action) {
     const SlotIndex t = action.target;
-    AdjustTension(game, t, game.f.tension[At(t)] + kDrinkTensionBonus);
+    AdjustTension(game, t, game.f.tension[t] + kDrinkTensionBonus);
     AppendLine(game, t, "テンション上昇。");
 }
 
@@ -363,8 +358,8 @@ struct Refreshment {
 void Use(Game& game, Action& action, const Refreshment& row) {
     const SlotIndex t = action.target;
     PlayAnimation(game, t, row.animation);
-    AppendLine(game, t, Heal(game, t, game.f.maxHp[At(t)] * row.hpShare + row.hp));
-    const std::int64_t mp = Int(game.f.maxMp[At(t)] * row.mpShare) + row.mp;
+    AppendLine(game, t, Heal(game, t, game.f.maxHp[t] * row.hpShare + row.hp));
+    const std::int64_t mp = Int(game.f.maxMp[t] * row.mpShare) + row.mp;
     RaiseMp(game, t, mp);
     AppendLine(game, t, Str(mp) + std::string(row.mpLine));
     if (!row.followUp.empty()) RunFollowUp(game, action, row.followUp);
@@ -390,11 +385,11 @@ struct Revival {
 };
 
 void ReturnToField(Game& game, SlotIndex t) {
-    game.form.ViewUnder[At(t)].visible = true;
-    Frame& frame = game.form.ViewFrame[At(t)];
+    game.form.ViewUnder[t].visible = true;
+    Frame& frame = game.form.ViewFrame[t];
     frame.borderStyle = 0;
-    frame.borderColour = ElementColour(game.f.element[At(t)]);
-    game.form.TGage[At(t)].visible = true;
+    frame.borderColour = ElementColour(game.f.element[t]);
+    game.form.TGage[t].visible = true;
 }
 
 void Use(Game& game, Action& action, const Revival& row) {
@@ -402,7 +397,7 @@ void Use(Game& game, Action& action, const Revival& row) {
     if (row.undead) PlayAnimation(game, t, row.animation);
     PlaceMessageBox(game, t, 0);
     if (!row.undead) PlayAnimation(game, t, row.animation);
-    SetHp(game, t, game.f.maxHp[At(t)]);
+    SetHp(game, t, game.f.maxHp[t]);
     AppendLine(game, t, "生き返った！");
     ReturnToField(game, t);
     if (row.undead) game.f.counter(t, kUndeadMarkCounter) = 1;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
+#include "battle/choice.h"
 #include "battle/counters.h"
 #include "battle/item_transfer.h"
 #include "battle/messages.h"
@@ -18,21 +18,17 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/analysis.h"
+#include "game/boxes.h"
+#include "game/command_catalogue.h"
+#include "game/commands.h"
+#include "game/game.h"
+#include "game/panel.h"
 #include "model/accessories.h"
-#include "model/analysis.h"
-#include "model/command_catalogue.h"
-#include "model/commands.h"
-#include "model/game.h"
 #include "model/types.h"
-#include "play/auto_player.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 bool IsEquipment(const ListEntry& entry) {
     return StartsWith(entry.text, kWeaponMark) || StartsWith(entry.text, kAccessoryMark);
@@ -51,10 +47,9 @@ std::string ItemName(const ListEntry& entry) {
 }
 
 void GiveItem(Game& game, Action& action) {
-    const ListBox& items = game.form.Item[At(action.actor)];
-    if (items.selected < 0 || items.selected >= items.count()) return;
-    const ListEntry& given = items.entries[static_cast<std::size_t>(items.selected)];
-    ReplaceLine(game, action.target, ItemName(given) + std::string(kCrLf) + "を受け取った。");
+    const ListEntry* given = game.form.Item[action.actor].selectedEntry();
+    if (given == nullptr) return;
+    ReplaceLine(game, action.target, ItemName(*given) + std::string(kCrLf) + "を受け取った。");
     TransferItem(game, action.actor, action.target);
 }
 
@@ -62,7 +57,7 @@ void GiveItem(Game& game, Action& action) {
 void SellItem(Game& game, Action& action) {
     const SlotIndex actor = action.actor;
     const SlotIndex target = action.target;
-    if (game.f.accessory[At(target)] == kAliceHandkerchief) {
+    if (Wears(game.f, target, kDreamDefence)) {
         AppendMiss(game, target);
         return;
     }
@@ -73,7 +68,7 @@ void SellItem(Game& game, Action& action) {
     SetMp(game, actor, static_cast<double>(MpOf(game, actor) + Int(mp * 0.5)));
     SetHp(game, target, static_cast<double>(Int(hp * 0.5)));
     SetMp(game, target, static_cast<double>(Int(mp * 0.5)));
-    const std::string sold(SelectedEntry(game.form.Item[At(actor)]));
+    const std::string sold = game.form.Item[actor].selectedText();
     AppendLine(game, target, sold + std::string(kCrLf) + "を売りつけられた！");
     AppendLine(game, actor, "HP、MP回復。");
     TransferItem(game, actor, target);
@@ -86,7 +81,7 @@ constexpr int kTakeSound = 8;
 void TakeItems(Game& game, Action& action) {
     PlaySoundEffect(game, kTakeSound);
     ForEachSlot(game, SlotTest::MarkedWhite, [&](SlotIndex j) {
-        ListBox& items = game.form.Item[At(j)];
+        ListBox& items = game.form.Item[j];
         if (items.count() == 0) {
             AppendMiss(game, j);
             return;
@@ -113,13 +108,13 @@ int DrawPooledItem(Game& game, const ListBox& pool) {
 // it gave; the actor keeps what is left. Equipment stays where it is.
 void ShuffleItems(Game& game, Action& action) {
     const SlotIndex actor = action.actor;
-    ListBox& pool = game.form.Item[At(actor)];
+    ListBox& pool = game.form.Item[actor];
     AppendLine(game, actor, kShuffleLine);
     PlaySoundEffect(game, kShuffleSound);
     for (SlotIndex b = 0; b < kBattleSlots; ++b) {
-        game.form.Cursor[At(b)].visible = false;
+        game.form.Cursor[b].visible = false;
         if (b == actor || !Passes(game, b, SlotTest::OnField)) continue;
-        for (const ListEntry& entry : game.form.Item[At(b)].entries)
+        for (const ListEntry& entry : game.form.Item[b].entries)
             if (!IsEquipment(entry)) pool.entries.push_back(entry);
     }
     // Counting the unmarked entries rather than trusting the equipment names keeps the draw below
@@ -128,7 +123,7 @@ void ShuffleItems(Game& game, Action& action) {
     for (SlotIndex b = 0; b < kBattleSlots; ++b) {
         if (b == actor || !Passes(game, b, SlotTest::OnField)) continue;
         ReplaceLine(game, b, kShuffleLine);
-        for (ListEntry& entry : game.form.Item[At(b)].entries) {
+        for (ListEntry& entry : game.form.Item[b].entries) {
             if (IsEquipment(entry)) continue;
             const int n = DrawPooledItem(game, pool);
             entry = pool.entries[static_cast<std::size_t>(n)];
@@ -138,7 +133,6 @@ void ShuffleItems(Game& game, Action& action) {
 }
 
 constexpr int kWorldTreeSound = 94;
-constexpr int kBagLimit = 11;
 constexpr std::string_view kHerb = "薬草";
 
 // Cures every marked ally as the aloe does and gives it a herb when its bag has room.
@@ -148,8 +142,9 @@ void WorldTree(Game& game, Action& action) {
         SlotIndex cured = j;
         std::string key = "アロ";
         ExecuteSkill(game, action.actor, cured, key);
-        ListBox& items = game.form.Item[At(j)];
-        if (items.count() >= kBagLimit) return;
+        ListBox& items = game.form.Item[j];
+        // The tree's herb may be one item past the limit.
+        if (items.count() > kItemLimit) return;
         items.add(std::string(kHerb), kItemConsumable);
         AppendLine(game, j, std::string(kHerb) + "を獲得。");
     });
@@ -174,30 +169,23 @@ void Frenzy(Game& game, Action& action) {
         std::string key = "ああ";
         ExecuteTechnique(game, action.actor, action.target, key);
         if (strike == kFrenzyStrikes - 1) break;
-        game.form.Cursor[At(action.target)].visible = false;
+        game.form.Cursor[action.target].visible = false;
         action.target = DrawFrenzyVictim(game, action.actor);
-        game.form.Cursor[At(action.target)].visible = true;
+        game.form.Cursor[action.target].visible = true;
     }
     AdjustTension(game, action.actor, kFrenzyTension);
 }
 
-// The actor's chosen command entry, which borrowed commands overwrite; nullptr when none is chosen.
-ListEntry* ChosenEntry(Game& game, SlotIndex actor) {
-    ListBox& commands = game.form.Command[At(actor)];
-    if (commands.selected < 0 || commands.selected >= commands.count()) return nullptr;
-    return &commands.entries[static_cast<std::size_t>(commands.selected)];
-}
-
 // The chosen entry becomes `command` and is confirmed as the Enter key would.
 void ChooseAndConfirm(Game& game, SlotIndex actor, const ListEntry& command) {
-    ListEntry* chosen = ChosenEntry(game, actor);
+    ListEntry* chosen = game.form.Command[actor].selectedEntry();
     if (chosen == nullptr) return;
     *chosen = command;
     ConfirmCommand(game, actor);
 }
 
 void ChooseAndConfirm(Game& game, SlotIndex actor, std::string_view command) {
-    ListEntry* chosen = ChosenEntry(game, actor);
+    ListEntry* chosen = game.form.Command[actor].selectedEntry();
     if (chosen == nullptr) return;
     ChooseAndConfirm(game, actor, ListEntry{std::string(command), chosen->number});
 }
@@ -209,7 +197,7 @@ constexpr int kMimicPauseMs = 500;
 void Mimic(Game& game, Action& action) {
     game.platform.pause(kMimicPauseMs);
     ClearTargetMarks(game);
-    ListEntry* chosen = ChosenEntry(game, action.actor);
+    ListEntry* chosen = game.form.Command[action.actor].selectedEntry();
     if (chosen == nullptr) return;
     chosen->text = SelectedCommand(game, action.target);
     ShowCommandDescription(game, action.actor);
@@ -255,7 +243,7 @@ void LendItem(Game& game, SlotIndex actor) {
     while (!IsUsableItem(candidates.entries[static_cast<std::size_t>(n)]))
         n = DrawIndex(game, candidates.count());
     const ListEntry lent = candidates.entries[static_cast<std::size_t>(n)];
-    game.form.Item[At(actor)].insert(0, lent.text, lent.number);
+    game.form.Item[actor].insert(0, lent.text, lent.number);
     ChooseAndConfirm(game, actor, kUseItemCommand);
     game.form.Exi.caption = lent.number == kItemConsumable ? kConsumableLent : kToolLent;
     ConfirmItem(game, actor);
@@ -288,7 +276,7 @@ bool ChooseSummonedAction(Game& game, SlotIndex actor) {
 // would leave the summoner one item richer, and the marker of a tool would make the end of the
 // action take the summoner's own top item instead.
 void TakeBackLentItem(Game& game, SlotIndex actor) {
-    ListBox& items = game.form.Item[At(actor)];
+    ListBox& items = game.form.Item[actor];
     if (items.count() > 0) RemoveEntry(items, 0);
     game.form.Exi.caption = kSummonStarted;
 }
@@ -300,11 +288,11 @@ void AimSummonedAction(Game& game, SlotIndex actor) {
     for (int round = 0; round < kSummonRounds; ++round) {
         const bool lent = ChooseSummonedAction(game, actor);
         RandomiseTarget(game);
-        if (CursorState(game, game.targetSlot) == 10) return;
+        if (HasValidMark(game, game.targetSlot)) return;
         if (lent) TakeBackLentItem(game, actor);
     }
     TargetKey(game, game.targetSlot, kKey0);
-    if (game.form.Item[At(actor)].visible) ToggleStatusView(game, actor);
+    if (game.form.Item[actor].visible) ToggleStatusView(game, actor);
     ChooseAndConfirm(game, actor, kFightCommand);
     RandomiseTarget(game);
 }
@@ -317,8 +305,8 @@ constexpr int kSlideStep = 19;
 void SlideInSummon(Game& game, SlotIndex actor) {
     Form& form = game.form;
     Rect& picture = form.ViewUnder[kPreviewSlot].rect;
-    const Rect& own = form.ViewUnder[At(actor)].rect;
-    picture.top += form.ViewFrame[At(actor)].rect.top - form.ViewFrame[kPreviewSlot].rect.top;
+    const Rect& own = form.ViewUnder[actor].rect;
+    picture.top += form.ViewFrame[actor].rect.top - form.ViewFrame[kPreviewSlot].rect.top;
     const int side = SideOf(actor);
     const int direction = side == 0 ? 1 : -1;
     picture.left = side * kWindowWidth - direction * picture.width;
@@ -348,8 +336,8 @@ bool CallPicture(Game& game) {
 // kept in the entry panel's captions until the end of the action gives them back.
 void BorrowSummonedFighter(Game& game, SlotIndex actor) {
     FighterTable& f = game.f;
-    const auto a = At(actor);
-    const auto p = At(kPreviewSlot);
+    const SlotIndex a = actor;
+    const SlotIndex p = kPreviewSlot;
     f.attack[a] = f.attack[p];
     f.spirit[a] = f.spirit[p];
     f.speed[a] = f.speed[p];
@@ -367,18 +355,18 @@ void Summon(Game& game, Action& action) {
     const SlotIndex actor = action.actor;
     SetMp(game, actor, static_cast<double>(MpOf(game, actor) - game.mpCost));
     if (game.form.File1.count() == 0) {
-        game.form.Message[At(actor)].text = kSummonMiss;
+        game.form.Message[actor].text = kSummonMiss;
         return;
     }
-    const int ownWidth = game.form.ViewUnder[At(actor)].rect.width;
+    const int ownWidth = game.form.ViewUnder[actor].rect.width;
     game.form.ViewUnder[kPreviewSlot].rect.width = ownWidth;
     game.form.ViewUnder[kPreviewSlot].rect.height = ownWidth;
     if (!CallPicture(game)) {
-        game.form.Message[At(actor)].text = kSummonMiss;
+        game.form.Message[actor].text = kSummonMiss;
         return;
     }
     SlideInSummon(game, actor);
-    game.phase = static_cast<std::int16_t>(actor + 10);
+    game.phase = TurnPhase(actor);
     game.form.Exi.caption = kSummonStarted;
     BorrowSummonedFighter(game, actor);
     AimSummonedAction(game, actor);

@@ -3,20 +3,16 @@
 #include <cmath>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/elements.h"
+#include "game/boxes.h"
+#include "game/elements.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // +1 while heals heal, -1 while they harm (and poison heals).
 int HealSign(const Game& game, SlotIndex slot) {
@@ -40,12 +36,12 @@ constexpr int kFullGuard = 2;
 } // namespace
 
 void ReplaceLine(Game& game, SlotIndex slot, std::string_view text) {
-    game.form.Message[At(slot)].text.clear();
+    game.form.Message[slot].text.clear();
     AppendLine(game, slot, text);
 }
 
 void AppendText(Game& game, SlotIndex slot, std::string_view text) {
-    game.form.Message[At(slot)].text += text;
+    game.form.Message[slot].text += text;
 }
 
 void AppendMiss(Game& game, SlotIndex slot) {
@@ -64,7 +60,7 @@ void Poison(Game& game, SlotIndex target, int dose) {
     // to a fresh poisoning.
     poison = ToByte(poison + dose);
     if (poison != dose) {
-        const std::int64_t damage = Int(game.f.maxHp[At(target)] * 0.05 + poison * 0.006);
+        const std::int64_t damage = Int(game.f.maxHp[target] * 0.05 + poison * 0.006);
         SetHp(game, target, static_cast<double>(HpOf(game, target) - HealSign(game, target) * damage));
         AppendLine(game, target, "毒が回った。");
         AppendLine(game, target, Str(damage) + std::string(HarmWord(game, target)));
@@ -75,8 +71,8 @@ void Poison(Game& game, SlotIndex target, int dose) {
 }
 
 void ShowAfflictionIcon(Game& game, SlotIndex slot, int k) {
-    game.f.statusIconIndex[At(slot)] = static_cast<std::uint8_t>(k - kHiddenCounter);
-    game.form.StPic[At(slot)].visible = true;
+    game.f.statusIconIndex[slot] = static_cast<std::uint8_t>(k - kHiddenCounter);
+    game.form.StPic[slot].visible = true;
     ShowStatusIcon(game, slot);
 }
 
@@ -86,7 +82,7 @@ bool IsGuarded(const Game& game, SlotIndex slot) {
 
 void SetFieldEffect(Game& game, SlotIndex actor, Colour colour) {
     game.form.backColour = colour;
-    const std::int64_t perFighter = Int(game.f.spirit[At(actor)] / 49.0 + 2);
+    const std::int64_t perFighter = Int(game.f.spirit[actor] / 49.0 + 2);
     // The turn count is a byte: a caster of extreme spirit gets the longest field effect there is.
     game.fieldEffectTurns = ToByte(perFighter * (game.partySize[0] + game.partySize[1]));
 }
@@ -94,11 +90,11 @@ void SetFieldEffect(Game& game, SlotIndex actor, Colour colour) {
 bool Passes(const Game& game, SlotIndex slot, SlotTest test) {
     switch (test) {
     case SlotTest::OnField:
-        return game.form.ViewUnder[At(slot)].visible;
+        return game.form.ViewUnder[slot].visible;
     case SlotTest::Marked:
-        return game.form.Cursor[At(slot)].visible;
+        return game.form.Cursor[slot].visible;
     case SlotTest::MarkedWhite:
-        return CursorState(game, slot) == 10;
+        return HasValidMark(game, slot);
     }
     return false;
 }
@@ -123,15 +119,14 @@ bool StrikeConnected(const Game& game, SlotIndex target) {
     // How the target's box ends after a missed blow, and after a blocked one ("攻撃を受け止めた！").
     constexpr std::string_view kMissEnd = "ミス！\r\n";
     constexpr std::string_view kBlockedEnd = "めた！\r\n";
-    const std::string& box = game.form.Message[static_cast<std::size_t>(target)].text;
+    const std::string& box = game.form.Message[target].text;
     return !EndsWith(box, kMissEnd) && !EndsWith(box, kBlockedEnd);
 }
 
 void ShowSeparatedMembers(Game& game, SlotIndex slot) {
     if (game.separatedMember[SideOf(slot)] >= kNotSeparated) return;
     for (SlotIndex s = SideBase(slot); s <= SideLast(game, slot); ++s)
-        if (game.form.ViewFrame[static_cast<std::size_t>(s)].borderStyle == 0)
-            game.form.ViewUnder[static_cast<std::size_t>(s)].visible = true;
+        if (game.form.ViewFrame[s].borderStyle == 0) game.form.ViewUnder[s].visible = true;
 }
 
 void EndSeparation(Game& game, SlotIndex slot) {

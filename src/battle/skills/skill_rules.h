@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/colour.h"
+#include "game/game.h"
 #include "model/fighter_table.h"
-#include "model/game.h"
 
 namespace vk2 {
 

@@ -6,28 +6,24 @@
 #include <vector>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/growth.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/game.h"
-#include "model/growth.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // --- Abilities ------------------------------------------------------------------------------
 
@@ -36,24 +32,24 @@ enum class Stat : std::uint8_t { Hp, Mp, Attack, Defense, Speed, Spirit };
 std::int64_t Total(const FighterTable& f, SlotIndex s, Stat stat) {
     switch (stat) {
     case Stat::Hp:
-        return f.maxHp[At(s)];
+        return f.maxHp[s];
     case Stat::Mp:
-        return f.maxMp[At(s)];
+        return f.maxMp[s];
     case Stat::Attack:
-        return f.attack[At(s)];
+        return f.attack[s];
     case Stat::Defense:
-        return f.defense[At(s)];
+        return f.defense[s];
     case Stat::Speed:
-        return f.speed[At(s)];
+        return f.speed[s];
     case Stat::Spirit:
-        return f.spirit[At(s)];
+        return f.spirit[s];
     }
     return 0;
 }
 
 // Modifiers saturate at their field's range, so stacking rises never turns into a loss.
 void AddToModifier(FighterTable& f, SlotIndex s, Stat stat, std::int64_t amount) {
-    const std::size_t i = At(s);
+    const SlotIndex i = s;
     switch (stat) {
     case Stat::Hp:
         f.hpMod[i] = ToInt32(f.hpMod[i] + amount);
@@ -77,7 +73,7 @@ void AddToModifier(FighterTable& f, SlotIndex s, Stat stat, std::int64_t amount)
 }
 
 void AddToTimeGauge(Game& game, SlotIndex s, std::int64_t amount) {
-    game.f.timeGauge[At(s)] = ToInt16(game.f.timeGauge[At(s)] + amount);
+    game.f.timeGauge[s] = ToInt16(game.f.timeGauge[s] + amount);
 }
 
 std::string Change(std::string_view ability, std::int64_t amount, bool up) {
@@ -92,10 +88,10 @@ constexpr bool InBackRow(int position) {
 
 // The list always offers the move to the row the fighter is not in.
 void RelabelRowCommand(Game& game, SlotIndex s) {
-    std::vector<ListEntry>& entries = game.form.Command[At(s)].entries;
-    const char* move = InBackRow(game.f.position[At(s)]) ? kAdvanceCommand : kRetreatCommand;
+    std::vector<ListEntry>& entries = game.form.Command[s].entries;
+    const char* move = InBackRow(game.f.position[s]) ? kAdvanceCommand : kRetreatCommand;
     for (int n = static_cast<int>(entries.size()) - 2; n >= 2; --n) {
-        std::string& text = entries[At(n)].text;
+        std::string& text = entries[n].text;
         if (text == kAdvanceCommand || text == kRetreatCommand) text = move;
     }
 }
@@ -106,10 +102,10 @@ constexpr int kSlideStep = 19;
 // The fighter steps to the other row of its side, its picture sliding there.
 void ChangeRow(Game& game, Action& action) {
     const SlotIndex s = action.actor;
-    const int d = game.f.position[At(s)] % 2 == 0 ? 1 : -1;
-    game.f.position[At(s)] = static_cast<std::uint8_t>(game.f.position[At(s)] + d);
+    const int d = game.f.position[s] % 2 == 0 ? 1 : -1;
+    game.f.position[s] = static_cast<std::uint8_t>(game.f.position[s] + d);
     for (int i = 0; i < kSlideSteps; ++i) {
-        game.form.ViewUnder[At(s)].rect.left += kSlideStep * d;
+        game.form.ViewUnder[s].rect.left += kSlideStep * d;
         game.platform.repaint();
         game.platform.pause(game.form.Idou.value * 2 - 2);
     }
@@ -119,9 +115,9 @@ void ChangeRow(Game& game, Action& action) {
 // Every marked fighter is thrown into the caster's row, at the same depth on its own side.
 void RaiseGround(Game& game, Action& action) {
     PlayAnimation(game, action.target, {EffectSlot::Marked, 31, 8, Ec(kEarth), kTransparent, 150});
-    const int own = game.f.position[At(action.actor)];
+    const int own = game.f.position[action.actor];
     ForEachSlot(game, SlotTest::MarkedWhite, [&](SlotIndex j) {
-        game.f.position[At(j)] = static_cast<std::uint8_t>(SideOf(j) == SideOf(action.actor) ? own : 3 - own);
+        game.f.position[j] = static_cast<std::uint8_t>(SideOf(j) == SideOf(action.actor) ? own : 3 - own);
         RelabelRowCommand(game, j);
     });
     game.platform.repaint();
@@ -155,7 +151,7 @@ constexpr int kTensionMiddle = 50;
 // Concentration calms a fighter past the middle of the tension bar and rouses one below it.
 int TensionChange(const Game& game, SlotIndex actor, const Announcement& a) {
     if (a.key != "精神") return a.tension;
-    return game.f.tension[At(actor)] < kTensionMiddle ? a.tension : -a.tension;
+    return game.f.tension[actor] < kTensionMiddle ? a.tension : -a.tension;
 }
 
 void Announce(Game& game, Action& action) {
@@ -207,8 +203,8 @@ void TakeStance(Game& game, Action& action) {
 
 void CastOffElement(Game& game, Action& action) {
     game.f.counter(action.target, kNoElementStanceCounter) = 1;
-    game.f.element[At(action.actor)] = 0;
-    game.form.ViewFrame[At(action.actor)].borderColour = ElementColour(0);
+    game.f.element[action.actor] = 0;
+    game.form.ViewFrame[action.actor].borderColour = ElementColour(0);
     AppendLine(game, action.actor, "属性を捨てた。");
     RecomputeAffinities(game, action.target);
 }
@@ -236,7 +232,7 @@ void Dash(Game& game, Action& action) {
     const SlotIndex a = action.actor;
     PlaySoundEffect(game, 18);
     game.f.counter(a, kDashCounter) = 1;
-    AddToModifier(game.f, a, Stat::Speed, Mod(game.f.blueSum[At(a)], 30) + 50);
+    AddToModifier(game.f, a, Stat::Speed, Mod(game.f.blueSum[a], 30) + 50);
     RecomputeStats(game, a);
     AddToTimeGauge(game, a, kDashTime);
     AppendLine(game, a, "体力消耗を惜しまず速攻！");
@@ -265,7 +261,7 @@ std::uint8_t DanceStep(Game& game, SlotIndex actor, const std::string& music) {
     }
     if (music.empty() || std::string_view("3aAvV").find(music) == std::string_view::npos) {
         AppendLine(game, actor, "サイレントダンス");
-        return ToByte(game.f.level[At(actor)] * 5 + 35);
+        return ToByte(game.f.level[actor] * 5 + 35);
     }
     const std::int64_t leading = BoxValue(TextBox{Left(Num(game.musicLength), 2)});
     AppendLine(game, actor, "ステップ開始♪");
@@ -275,7 +271,7 @@ std::uint8_t DanceStep(Game& game, SlotIndex actor, const std::string& music) {
 // The iron fan strikes harder by the dance step; a new dance replaces the old bonus.
 void Dance(Game& game, Action& action) {
     const SlotIndex a = action.actor;
-    const bool fan = game.f.weapon[At(a)] == kIronFan;
+    const bool fan = game.f.weapon[a] == kIronFan;
     std::uint8_t& step = game.f.counter(a, kStepCounter);
     const std::string music = ChosenMusicKind(game);
     if (fan) AddToModifier(game.f, a, Stat::Attack, -step);
@@ -297,7 +293,7 @@ void Adrenaline(Game& game, Action& action) {
     const SlotIndex a = action.actor;
     PlayAnimation(game, action.target, {EffectSlot::Target, 23, 3, Fixed(0x220099), Fixed(0x4422FF), 20});
     std::uint8_t& rush = game.f.counter(a, kAdrenalineCounter);
-    rush = ToByte(Abs(kAdrenalineCentre - game.f.spirit[At(a)]));
+    rush = ToByte(Abs(kAdrenalineCentre - game.f.spirit[a]));
     AddToModifier(game.f, a, Stat::Attack, rush);
     AppendLine(game, a, Change("攻撃力", rush, true));
     AdjustTension(game, a, 8);
@@ -307,10 +303,10 @@ void Adrenaline(Game& game, Action& action) {
 void NoGuard(Game& game, Action& action) {
     const SlotIndex a = action.actor;
     AppendLine(game, a, "捨て身の攻撃体勢！");
-    const std::int16_t d = game.f.defense[At(a)];
+    const std::int16_t d = game.f.defense[a];
     AddToModifier(game.f, a, Stat::Attack, d);
     AddToModifier(game.f, a, Stat::Speed, Int(d * 0.25));
-    game.f.defenseMod[At(a)] = ToInt16(-d);
+    game.f.defenseMod[a] = ToInt16(-d);
     RecomputeStats(game, a);
 }
 
@@ -318,10 +314,10 @@ constexpr int kMoonlitAttackLimit = 1000;
 
 void MoonlitLament(Game& game, Action& action) {
     const SlotIndex a = action.actor;
-    const std::int64_t lost = Int(game.f.spirit[At(a)] * 0.75);
+    const std::int64_t lost = Int(game.f.spirit[a] * 0.75);
     AddToModifier(game.f, a, Stat::Spirit, -lost);
     AppendLine(game, action.target, Change("精神力", lost, false));
-    const std::int64_t gained = game.f.attackMod[At(a)] < kMoonlitAttackLimit ? Int(lost * 1.8) : 0;
+    const std::int64_t gained = game.f.attackMod[a] < kMoonlitAttackLimit ? Int(lost * 1.8) : 0;
     AddToModifier(game.f, a, Stat::Attack, gained);
     AppendLine(game, action.target, Change("攻撃力", gained, true));
     RecomputeStats(game, a);
@@ -335,10 +331,10 @@ void Zoroaster(Game& game, Action& action) {
     const SlotIndex a = action.actor;
     PlayAnimation(game, action.target, {EffectSlot::Target, 21, 11, Ec(kFire), Fixed(0xBBBBBB), 191});
     AppendLine(game, a, "MP、最大MP倍増。");
-    ListBox& items = game.form.Item[At(a)];
+    ListBox& items = game.form.Item[a];
     if (items.selected >= 0) RemoveEntry(items, items.selected);
-    const std::int64_t raised = game.f.mpMod[At(a)] + game.f.maxMp[At(a)];
-    game.f.mpMod[At(a)] = ToInt16(raised < kMpLimit ? raised : kMpLimit);
+    const std::int64_t raised = game.f.mpMod[a] + game.f.maxMp[a];
+    game.f.mpMod[a] = ToInt16(raised < kMpLimit ? raised : kMpLimit);
     RecomputeStats(game, a);
     const std::int64_t doubled = MpOf(game, a) * 2;
     SetMp(game, a, static_cast<double>(doubled < kMpLimit ? doubled : kMpLimit));
@@ -360,23 +356,23 @@ void ReportTaken(Game& game, Action& action, std::string_view ability, std::int6
 }
 
 bool ShieldedFromTheft(const Game& game, SlotIndex target) {
-    return IsGuarded(game, target) || game.f.accessory[At(target)] == kAliceHandkerchief;
+    return IsGuarded(game, target) || Wears(game.f, target, kDreamDefence);
 }
 
 void StealAttack(Game& game, Action& action) {
     PlayAnimation(game, action.target, {EffectSlot::Target, 23, 4, Fixed(0x3399FF), Fixed(0x0055EE), 112});
     const std::int64_t a =
-        ShieldedFromTheft(game, action.target) ? 0 : Int(game.f.attack[At(action.target)] * 0.4);
+        ShieldedFromTheft(game, action.target) ? 0 : Int(game.f.attack[action.target] * 0.4);
     TakeAbility(game, action, Stat::Attack, a);
     AdjustTension(game, action.actor, 10);
     ReportTaken(game, action, "攻撃力", a);
 }
 
 void StealTime(Game& game, Action& action) {
-    const std::int64_t a = IsGuarded(game, action.target) ? 0 : Int(game.f.speed[At(action.target)] * 0.3);
+    const std::int64_t a = IsGuarded(game, action.target) ? 0 : Int(game.f.speed[action.target] * 0.3);
     TakeAbility(game, action, Stat::Speed, a);
-    AddToTimeGauge(game, action.actor, game.f.timeGauge[At(action.target)]);
-    game.f.timeGauge[At(action.target)] = 0;
+    AddToTimeGauge(game, action.actor, game.f.timeGauge[action.target]);
+    game.f.timeGauge[action.target] = 0;
     PlayAnimation(game, action.target, {EffectSlot::Target, 19, 5, kTransparent, kTransparent, 7});
     ReportTaken(game, action, "すばやさ", a);
 }
@@ -392,7 +388,7 @@ void Hasten(Game& game, SlotIndex target, std::int64_t amount) {
 
 void Tailwind(Game& game, Action& action) {
     PlayAnimation(game, action.target, {EffectSlot::Target, 23, 4, Ec(kWind), Fixed(0xFFDDDD), 141});
-    Hasten(game, action.target, Int(game.f.spirit[At(action.actor)] * 0.3 + 55));
+    Hasten(game, action.target, Int(game.f.spirit[action.actor] * 0.3 + 55));
 }
 
 constexpr int kClockHaste = 91;
@@ -414,7 +410,7 @@ void Mire(Game& game, Action& action) {
     const SlotIndex t = action.target;
     PlayAnimation(game, t, {EffectSlot::Target, 19, 5, Ec(kEarth), Fixed(0x66A0AA), 160});
     if (IsGuarded(game, t)) return;
-    const std::int64_t a = Int(game.f.spirit[At(action.actor)] * 0.16 + 36);
+    const std::int64_t a = Int(game.f.spirit[action.actor] * 0.16 + 36);
     AppendLine(game, t, Change("すばやさ", a, false));
     game.f.counter(t, kSpeedMarkCounter) = 2;
     AddToModifier(game.f, t, Stat::Speed, -a);
@@ -454,7 +450,7 @@ constexpr int kUirouLevel = 20;
 void TricolourUirou(Game& game, Action& action) {
     const SlotIndex t = action.target;
     PlayAnimation(game, t, Sweet(0x55DDAA, 0xEEDDFF));
-    const std::int64_t p = kUirouLevel - game.f.level[At(t)];
+    const std::int64_t p = kUirouLevel - game.f.level[t];
     const int a = 1 + DrawIndex(game, 6);
     int b = 1 + DrawIndex(game, 6);
     while (b == a) b = 1 + DrawIndex(game, 6);
@@ -462,10 +458,10 @@ void TricolourUirou(Game& game, Action& action) {
     while (c == a || c == b) c = 1 + DrawIndex(game, 6);
     const std::array<int, 3> order{c, b, a};
     for (std::size_t n = 0; n < order.size(); ++n) {
-        const Stat stat = kStats[At(order[n] - 1)];
+        const Stat stat = kStats[order[n] - 1];
         AddToModifier(game.f, t, stat,
                       Int(static_cast<double>(Total(game.f, t, stat)) * 0.01 * static_cast<double>(p)));
-        AppendText(game, t, kRaisedNames[At(order[n] - 1)]);
+        AppendText(game, t, kRaisedNames[order[n] - 1]);
         if (n == 1) AppendText(game, t, kCrLf);
     }
     RecomputeStats(game, t);
@@ -477,7 +473,7 @@ constexpr int kChocolateLevelCap = 9;
 void PetitChocolat(Game& game, Action& action) {
     const SlotIndex t = action.target;
     PlayAnimation(game, t, Sweet(0x446699));
-    std::uint8_t& level = game.f.level[At(t)];
+    std::uint8_t& level = game.f.level[t];
     if (level >= kChocolateLevelCap) {
         AppendLine(game, t, "効果がなかった。");
         return;
@@ -502,7 +498,7 @@ void AcornCookie(Game& game, Action& action) {
 void Pirozhki(Game& game, Action& action) {
     const SlotIndex t = action.target;
     PlayAnimation(game, t, Sweet(0x407080));
-    const std::uint8_t tension = game.f.tension[At(t)];
+    const std::uint8_t tension = game.f.tension[t];
     AddToModifier(game.f, t, Stat::Defense, tension);
     AddToModifier(game.f, t, Stat::Attack, tension);
     AppendLine(game, t, Change("攻撃力、守備力", tension, true));

@@ -8,24 +8,20 @@
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/game.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
 
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
-
 double SpiritOf(const Game& game, SlotIndex slot) {
-    return game.f.spirit[At(slot)];
+    return game.f.spirit[slot];
 }
 
 constexpr EffectSlot kOne = EffectSlot::Target;
@@ -69,8 +65,7 @@ bool StaysAwake(const Game& game, const Action& action, const Lullaby& lullaby) 
     const SlotIndex t = action.target;
     const bool lost =
         lullaby.needsContest && !ResistRoll(game, action.actor, t, kSleepTest, game.techniqueRoll);
-    return (game.f.counter(t, kStatusGuardCounter) != 0 || lost) &&
-           game.f.accessory[At(t)] != kAliceHandkerchief;
+    return (game.f.counter(t, kStatusGuardCounter) != 0 || lost) && !Wears(game.f, t, kDreamDefence);
 }
 
 void Sleep(Game& game, Action& action) {
@@ -123,7 +118,7 @@ void PoisonOrKill(Game& game, Action& action) {
         AdjustTension(game, t, kFoxgloveTension);
         return;
     }
-    if (game.f.level[At(t)] > kDeathProofLevelAbove || r > kFoxgloveRollAbove || WearsDeathCharm(game, t)) {
+    if (game.f.level[t] > kDeathProofLevelAbove || r > kFoxgloveRollAbove || WearsDeathCharm(game, t)) {
         AppendMiss(game, t);
         return;
     }
@@ -215,7 +210,7 @@ void SlowDown(Game& game, SlotIndex actor, SlotIndex slot, const Ailment& ailmen
     game.f.counter(slot, kSpeedMarkCounter) = kSlowedMark;
     const std::int64_t n = Int(SpiritOf(game, actor) * 0.15 + 30);
     AppendLine(game, slot, std::string(ailment.line) + Str(n) + " ダウン。");
-    std::int16_t& speedMod = game.f.speedMod[At(slot)];
+    std::int16_t& speedMod = game.f.speedMod[slot];
     speedMod = ToInt16(speedMod - n);
     RecomputeStats(game, slot);
 }

@@ -11,18 +11,14 @@
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
-#include "model/commands.h"
-#include "model/elements.h"
-#include "model/equipment.h"
-#include "model/game.h"
+#include "game/commands.h"
+#include "game/elements.h"
+#include "game/equipment.h"
+#include "game/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 int Roll(const Game& game) {
     return game.techniqueRoll;
@@ -54,7 +50,7 @@ constexpr std::array<SealedStat, 4> kSealedStats{{
 
 // The tens digit names the stat (1-4), the units digit counts the turns left.
 std::uint8_t SealCounter(const Game& game, SlotIndex actor, int stat) {
-    const int spirit = game.f.spirit[At(actor)];
+    const int spirit = game.f.spirit[actor];
     const std::int64_t turns = spirit < kSealSpiritCap ? Int(spirit * kSealTurnsPerSpirit) : kLongestSeal;
     return ToByte(stat * 10 + 11 + turns);
 }
@@ -69,7 +65,7 @@ void SealStat(Game& game, Action& action) {
         return;
     }
     const int stat = Roll(game) & 3;
-    const SealedStat& sealed = kSealedStats[At(stat)];
+    const SealedStat& sealed = kSealedStats[stat];
     game.f.counter(t, kStatLockCounter) = SealCounter(game, action.actor, stat);
     if (sealed.clearedCounter != kNoCounter) game.f.counter(t, sealed.clearedCounter) = 0;
     action.key = sealed.name;
@@ -84,7 +80,7 @@ constexpr std::uint8_t kAllWeak = 200;
 constexpr int kTraumaTension = -5;
 
 bool HasElementToWeaken(const Game& game, SlotIndex slot) {
-    for (const std::uint8_t code : game.f.affinity[At(slot)])
+    for (const std::uint8_t code : game.f.affinity[slot])
         if (code > kWeak) return true;
     return false;
 }
@@ -101,7 +97,7 @@ void InflictTrauma(Game& game, Action& action) {
     PlaySoundEffect(game, kTraumaSound);
     int q = 0;
     do q = DrawIndex(game, kElements);
-    while (game.f.affinity[At(t)][At(q)] <= kWeak);
+    while (game.f.affinity[t][q] <= kWeak);
     const int element = q + 1;
     factor = static_cast<std::uint8_t>(factor / 100 * 100 + element);
     AppendLine(game, t, ElementName(element) + "属性に弱くなった。");
@@ -122,12 +118,12 @@ constexpr int kFixedCommands = 4;
 
 // The summoner's summon command is chosen again, so the summon goes on with its own flow.
 void ResumeSummon(Game& game, SlotIndex slot) {
-    ListBox& commands = game.form.Command[At(slot)];
+    ListBox& commands = game.form.Command[slot];
     // The acquired commands stand between the basic command and the fixed ones.
     for (int i = 1; i < commands.count() - kFixedCommands; ++i) {
-        if (commands.entries[At(i)].text != kSummonCommand) continue;
+        if (commands.entries[i].text != kSummonCommand) continue;
         commands.selected = i;
-        game.actionKind = 0;
+        game.actionKind = kOtherAction;
         ReplaceLine(game, slot, kUseItemCommand);
         AppendLine(game, slot, "八卦盤");
         return;
@@ -137,12 +133,12 @@ void ResumeSummon(Game& game, SlotIndex slot) {
 // Never the same element again: offsets 1-7 come twice as often as 8 and 9.
 void ChangeElement(Game& game, Action& action, std::string_view line) {
     const SlotIndex t = action.target;
-    std::uint8_t& element = game.f.element[At(t)];
+    std::uint8_t& element = game.f.element[t];
     element = static_cast<std::uint8_t>((Roll(game) % kElements + element + 1) % (kElements + 1));
-    game.actionKind = 0;
+    game.actionKind = kOtherAction;
     PlayActionEffect(game, t, kRepaintFrames, kRepaintHalfPeriod, ElementColour(element), kBlinkMarker,
                      kRepaintSound);
-    game.form.ViewFrame[At(t)].borderColour = ElementColour(element);
+    game.form.ViewFrame[t].borderColour = ElementColour(element);
     if (game.form.Exi.caption == kBorrowedToolMarker) game.actionKind = kSummonGoesOn;
     AcquireCommands(game, t);
     if (game.actionKind == kSummonGoesOn) ResumeSummon(game, t);
@@ -183,7 +179,7 @@ void Dogma(Game& game, Action& action) {
         return;
     }
     PlaySoundEffect(game, kDogmaSound);
-    const DogmaOrder& order = kDogmaOrders[At(Roll(game) % 3)];
+    const DogmaOrder& order = kDogmaOrders[Roll(game) % 3];
     ForceBond(game, action.actor, t, order.bond);
     AppendLine(game, t, order.order);
 }
@@ -199,7 +195,7 @@ void Electrify(Game& game, Action& action) {
     const SlotIndex a = action.actor;
     PlaySoundEffect(game, kChargeSound);
     std::uint8_t& charge = game.f.counter(a, kElectrifiedCounter);
-    charge = ToByte(Int(game.f.spirit[At(a)] * kChargePerSpirit) + charge + kChargeBase);
+    charge = ToByte(Int(game.f.spirit[a] * kChargePerSpirit) + charge + kChargeBase);
     AppendLine(game, a, "電流を帯びた！");
     ShowAfflictionIcon(game, a, kElectrifiedCounter);
 }
@@ -219,8 +215,8 @@ void RedSpirit(Game& game, Action& action) {
     game.f.counter(t, kRedSpiritCounter) = 1;
     AppendLine(game, t, "「たたかう」に炎属性付加、");
     AppendLine(game, t, "炎ダメージ吸収。");
-    game.f.weaponElements[At(t)][kFire - 1] = 1;
-    game.f.affinity[At(t)][kFire - 1] = kAbsorb;
+    game.f.weaponElements[t][kFire - 1] = 1;
+    game.f.affinity[t][kFire - 1] = kAbsorb;
 }
 
 // --- Throwing star ----------------------------------------------------------------------------
@@ -235,7 +231,7 @@ void ThrowShuriken(Game& game, Action& action) {
     PlayAnimation(game, t, kShurikenAnimation);
     // The first subtraction is a 16-bit one: a gauge far below zero stops at the 16-bit limit.
     const int r = Roll(game);
-    const int damage = ToInt16(kShurikenDamage - game.f.timeGauge[At(t)]) - r * r;
+    const int damage = ToInt16(kShurikenDamage - game.f.timeGauge[t]) - r * r;
     ResolveAttack(game, action.actor, t, damage, kFixedDamage);
     AdjustTension(game, action.actor, kShurikenTension);
 }

@@ -15,15 +15,11 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 bool IsEquippedEntry(std::string_view text) {
     return StartsWith(text, kWeaponMark) || StartsWith(text, kAccessoryMark);
@@ -40,10 +36,10 @@ constexpr std::string_view kSummonActing = "2";
 
 // Throws away the worn piece whose entry carries the mark.
 void DestroyWorn(Game& game, SlotIndex slot, const char* mark) {
-    ListBox& items = game.form.Item[At(slot)];
+    ListBox& items = game.form.Item[slot];
     items.selected = -1;
     for (int i = 0; i < items.count(); ++i) {
-        if (StartsWith(items.entries[At(i)].text, mark)) {
+        if (StartsWith(items.entries[i].text, mark)) {
             items.selected = i;
             break;
         }
@@ -61,9 +57,9 @@ void BreakEquipment(Game& game, Action& action) {
     const SlotIndex t = action.target;
     const int r = game.techniqueRoll;
     PlayAnimation(game, t, kBreakAnimation);
-    const std::string targetWeapon = game.f.weapon[At(t)];
-    const std::string targetAccessory = game.f.accessory[At(t)];
-    const std::string actorWeapon = game.f.weapon[At(a)];
+    const std::string targetWeapon = game.f.weapon[t];
+    const std::string targetAccessory = game.f.accessory[t];
+    const std::string actorWeapon = game.f.weapon[a];
     const bool targetBare = targetWeapon == kBareHands;
     if ((targetAccessory.empty() && targetBare) || actorWeapon == kBareHands) {
         ReplaceLine(game, a, "ミス！");
@@ -103,16 +99,16 @@ int TheftRoll(const Game& game, SlotIndex actor, SlotIndex target) {
 
 bool TheftReaches(const Game& game, SlotIndex actor, SlotIndex target) {
     const int b = TheftRoll(game, actor, target);
-    return game.f.counter(target, kHiddenCounter) == 0 && game.form.Item[At(target)].count() > 0 &&
-           b * 9 + game.f.speed[At(actor)] - 45 >= game.f.speed[At(target)];
+    return game.f.counter(target, kHiddenCounter) == 0 && game.form.Item[target].count() > 0 &&
+           b * 9 + game.f.speed[actor] - 45 >= game.f.speed[target];
 }
 
 // Only an unworn item can be lifted; the draw may still land on a worn one.
 bool TryTheft(Game& game, SlotIndex actor, SlotIndex target) {
     if (!TheftReaches(game, actor, target)) return false;
-    ListBox& items = game.form.Item[At(target)];
+    ListBox& items = game.form.Item[target];
     const int n = DrawIndex(game, items.count());
-    const std::string entry = items.entries[At(n)].text;
+    const std::string entry = items.entries[n].text;
     if (IsEquippedEntry(entry)) return false;
     items.selected = n;
     ReplaceLine(game, target, entry + "を");
@@ -139,12 +135,12 @@ void Steal(Game& game, Action& action) {
 
 // The distance between the two rows works against the swap; each point of the roll for it.
 bool SwapFails(const Game& game, SlotIndex a, SlotIndex t) {
-    const int distance = std::abs(game.f.position[At(a)] - game.f.position[At(t)]);
-    return game.f.speed[At(a)] < (distance - game.techniqueRoll) * 9 + game.f.speed[At(t)] + 45;
+    const int distance = std::abs(game.f.position[a] - game.f.position[t]);
+    return game.f.speed[a] < (distance - game.techniqueRoll) * 9 + game.f.speed[t] + 45;
 }
 
 void MoveToTop(ListBox& from, int index, ListBox& to) {
-    const ListEntry entry = from.entries[At(index)];
+    const ListEntry entry = from.entries[index];
     to.insert(0, entry.text, entry.number);
     RemoveEntry(from, index);
 }
@@ -158,13 +154,13 @@ void SwapItems(Game& game, Action& action) {
         AppendMiss(game, t);
         return;
     }
-    ListBox& taker = game.form.Item[At(a)];
-    ListBox& victim = game.form.Item[At(t)];
+    ListBox& taker = game.form.Item[a];
+    ListBox& victim = game.form.Item[t];
     const int takerCount = taker.count();
     const int victimCount = victim.count();
     int i = 0;
     for (int step = 0; step < victimCount; ++step) {
-        if (IsEquippedEntry(victim.entries[At(i)].text))
+        if (IsEquippedEntry(victim.entries[i].text))
             ++i;
         else
             MoveToTop(victim, i, taker);
@@ -172,7 +168,7 @@ void SwapItems(Game& game, Action& action) {
     int j = 1;
     for (int step = 0; step < takerCount; ++step) {
         const int index = taker.count() - j;
-        if (IsEquippedEntry(taker.entries[At(index)].text))
+        if (IsEquippedEntry(taker.entries[index].text))
             ++j;
         else
             MoveToTop(taker, index, victim);
@@ -193,13 +189,13 @@ constexpr std::array<std::string_view, kWeaponKinds> kKindNames{"剣・刀", "�
 // The cut never takes the last point, and a fighter with none left loses nothing.
 void BreakSkill(Game& game, const Action& action) {
     const SlotIndex t = action.target;
-    const int kind = game.f.equippedKind[At(t)];
+    const int kind = game.f.equippedKind[t];
     if (kind >= kWeaponKinds) return; // no proficiency to cut
-    std::uint8_t& p = game.f.proficiency[At(t)][At(kind)];
+    std::uint8_t& p = game.f.proficiency[t][kind];
     int loss = (game.techniqueRoll & 7) + 10;
     if (loss >= p) loss = std::max(p - 1, 0);
     p = static_cast<std::uint8_t>(p - loss);
-    AppendLine(game, t, std::string(kKindNames[At(kind)]) + "の熟練度" + Str(loss) + " ダウン。");
+    AppendLine(game, t, std::string(kKindNames[kind]) + "の熟練度" + Str(loss) + " ダウン。");
 }
 
 // The strike at the top and the four standing commands at the bottom are never drawn, so a list
@@ -208,14 +204,14 @@ constexpr int kUnforgettableCommands = 5;
 
 void BreakMemory(Game& game, const Action& action) {
     const SlotIndex t = action.target;
-    ListBox& commands = game.form.Command[At(t)];
+    ListBox& commands = game.form.Command[t];
     const int attempts = game.techniqueRoll % 3 + 2;
     for (int n = 0; n < attempts && commands.count() > kUnforgettableCommands; ++n) {
         const int k = DrawIndex(game, commands.count() - kUnforgettableCommands) + 1;
-        AppendLine(game, t, "「" + commands.entries[At(k)].text + "」");
+        AppendLine(game, t, "「" + commands.entries[k].text + "」");
         RemoveEntry(commands, k);
     }
-    if (EndsWith(game.form.Message[At(t)].text, "」\r\n")) AppendLine(game, t, "を忘れた…");
+    if (EndsWith(game.form.Message[t].text, "」\r\n")) AppendLine(game, t, "を忘れた…");
 }
 
 void BreakCalories(Game& game, const Action& action) {
@@ -237,7 +233,7 @@ constexpr std::array<BreakStrike, 3> kBreakStrikes{{
 }};
 
 void StrikeAndBreak(Game& game, Action& action) {
-    const auto power = static_cast<int>(Int(game.f.attack[At(action.actor)] * kBreakStrikeRate));
+    const auto power = static_cast<int>(Int(game.f.attack[action.actor] * kBreakStrikeRate));
     ResolveAttack(game, action.actor, action.target, power, 0);
     if (!StrikeConnected(game, action.target) || !PassesGuard(game, action.target, GuardTest::BelowTwo))
         return;

@@ -12,24 +12,20 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "form/menus.h"
+#include "game/game.h"
+#include "game/growth.h"
+#include "game/panel.h"
 #include "model/accessories.h"
-#include "model/game.h"
-#include "model/growth.h"
 #include "model/types.h"
-#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // A fighter of the top level shrugs off every instant death.
 constexpr int kTopLevel = 10;
 
 bool ProtectedFromDeath(const Game& game, SlotIndex slot) {
-    return game.f.level[At(slot)] >= kTopLevel || WearsDeathCharm(game, slot);
+    return game.f.level[slot] >= kTopLevel || WearsDeathCharm(game, slot);
 }
 
 constexpr std::string_view kKilledLine = "息の根を止めた。";
@@ -66,7 +62,7 @@ constexpr int kRollsPerContract = 3;
 void SealContract(Game& game, Action& action) {
     PlaySoundEffect(game, 181);
     const int d = game.techniqueRoll / kRollsPerContract;
-    const Contract& contract = kContracts[At(d)];
+    const Contract& contract = kContracts[d];
     game.f.counter(action.target, kDeathContractCounter) = static_cast<std::uint8_t>(d + 1);
     AppendLine(game, action.target, contract.firstLine);
     AppendLine(game, action.target, contract.secondLine);
@@ -94,7 +90,7 @@ void ProclaimProposition(Game& game, Action& action) {
     const int kind = r / 4;
     const int turns = (r & 3) + kShortestProposition;
     game.f.counter(action.target, kPropositionCounter) = static_cast<std::uint8_t>((kind + 1) * 10 + turns);
-    const Proposition& proposition = kPropositions[At(kind)];
+    const Proposition& proposition = kPropositions[kind];
     AppendText(game, action.target, Str(turns) + "ターン");
     AppendLine(game, action.target, proposition.span);
     AppendLine(game, action.target, proposition.task);
@@ -123,7 +119,7 @@ constexpr std::array kOnOffCounters{kOilCounter, kConfusionCounter, kAgeingCount
 constexpr std::uint8_t kPartialGuard = 1;
 
 void Rejuvenate(Game& game, SlotIndex t) {
-    game.f.level[At(t)] = 0;
+    game.f.level[t] = 0;
     ApplyLevel(game, t);
     AppendLine(game, t, "「生」！");
     AppendLine(game, t, "レベル０まで若返った。");
@@ -162,7 +158,7 @@ void TurnTheWheel(Game& game, Action& action) {
     const int r = game.techniqueRoll;
     PlayAnimation(game, t, kWheelAnimation);
     const bool unguarded = PassesGuard(game, t, GuardTest::BelowTwo);
-    if (unguarded && r >= kBirthFrom && r < kAgeFrom && game.f.level[At(t)] < kTopLevel)
+    if (unguarded && r >= kBirthFrom && r < kAgeFrom && game.f.level[t] < kTopLevel)
         Rejuvenate(game, t);
     else if (unguarded && r >= kAgeFrom && r < kSicknessFrom)
         Age(game, t);
@@ -236,7 +232,7 @@ void Bury(Game& game, Action& action) {
     const int r = game.techniqueRoll;
     PlayAnimation(game, t, kBurialAnimation);
     const bool toTheDeath = (game.f.counter(t, kStatusGuardCounter) != 0 || r <= kBuriedAliveRollAbove) &&
-                            game.f.accessory[At(t)] != kAliceHandkerchief;
+                            !Wears(game.f, t, kDreamDefence);
     if (!toTheDeath) {
         BuryAlive(game, t);
         return;
@@ -267,40 +263,40 @@ constexpr std::array<const char*, 3> kSlotMenus{"mnuSave", "mnuRecover", "mnuClo
 void CloseSidePanels(Game& game) {
     Form& form = game.form;
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        if (form.WinCh[At(s)].caption == kShowCommandsCaption) ToggleStatusView(game, s);
-        form.Chara[At(s)].visible = false;
+        if (form.WinCh[s].caption == kShowCommandsCaption) ToggleStatusView(game, s);
+        form.Chara[s].visible = false;
     }
-    form.Command[At(kPreviewSlot)].clear();
+    form.Command[kPreviewSlot].clear();
     form.ItemPrev.clear();
 }
 
 void HideSlotControls(Game& game, SlotIndex s) {
     Form& form = game.form;
-    form.ViewUnder[At(s)].visible = false;
-    form.ViewFrame[At(s)].borderColour = kButtonFace;
-    form.ViewFrame[At(s)].borderStyle = 1;
+    form.ViewUnder[s].visible = false;
+    form.ViewFrame[s].borderColour = kButtonFace;
+    form.ViewFrame[s].borderStyle = 1;
     const int m = MenuIndexOfSlot(s);
     for (const char* menu : kSlotMenus)
         if (MenuItem* item = form.menus.find(menu, m)) item->enabled = false;
-    form.TGage[At(s)].visible = false;
-    form.Chara[At(s)].visible = false;
-    form.Item[At(s)].visible = false;
-    form.HPMP[At(s)].visible = false;
-    form.HPMP[At(s)].backColour = kWhite;
-    form.HP[At(s)].visible = false;
-    form.MP[At(s)].visible = false;
-    form.Cursor[At(s)].foreColour = kWhite;
-    form.CursorTail[At(s)].foreColour = kWhite;
-    form.StPic[At(s)].visible = false;
+    form.TGage[s].visible = false;
+    form.Chara[s].visible = false;
+    form.Item[s].visible = false;
+    form.HPMP[s].visible = false;
+    form.HPMP[s].backColour = kWhite;
+    form.HP[s].visible = false;
+    form.MP[s].visible = false;
+    form.Cursor[s].foreColour = kWhite;
+    form.CursorTail[s].foreColour = kWhite;
+    form.StPic[s].visible = false;
 }
 
 void ForgetSlot(Game& game, SlotIndex s) {
     FighterTable& f = game.f;
-    f.filePath[At(s)].clear();
+    f.filePath[s].clear();
     for (int k = 0; k < kCounters; ++k) f.counter(s, k) = 0;
-    f.timeGauge[At(s)] = 0;
-    f.learnedCount[At(s)] = 0;
-    game.form.Chara[At(s)].caption.clear();
+    f.timeGauge[s] = 0;
+    f.learnedCount[s] = 0;
+    game.form.Chara[s].caption.clear();
 }
 
 } // namespace
@@ -315,8 +311,8 @@ void WithdrawDuringAction(Game& game, SlotIndex slot) {
     ForgetSlot(game, slot);
     PlaceMessageBox(game, slot, 0);
     // A copied command carried out for another fighter keeps its own text in the box.
-    if (game.form.Exi.visible) game.form.Message[At(slot)].text = "退場！";
-    game.form.Message[At(slot)].visible = true;
+    if (game.form.Exi.visible) game.form.Message[slot].text = "退場！";
+    game.form.Message[slot].visible = true;
     EndSeparation(game, slot);
 }
 

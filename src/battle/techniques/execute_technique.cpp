@@ -16,15 +16,11 @@
 #include "battle/techniques/strikes.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/text.h"
-#include "model/game.h"
+#include "game/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 constexpr std::string_view kPlainStrikeKey = "たた";
 
@@ -78,20 +74,20 @@ constexpr std::array<LuckyMove, 4> kLuckyMoves{{
 constexpr int kLuckyRollBelow = 3;
 
 bool Qualifies(const Game& game, SlotIndex actor, const FinishingMove& move) {
-    const auto a = At(actor);
+    const SlotIndex a = actor;
     if (!move.signatureWeapon.empty() && game.f.weapon[a] == move.signatureWeapon) return true;
     const int element = game.f.element[a];
     const int kind = game.f.equippedKind[a];
     if (element != move.element && element != kNone) return false;
     if (kind != move.kinds[0] && kind != move.kinds[1]) return false;
-    return game.f.proficiency[a][At(kind)] > move.proficiencyAbove;
+    return game.f.proficiency[a][kind] > move.proficiencyAbove;
 }
 
 bool IsCharged(const Game& game, SlotIndex actor) {
-    const auto a = At(actor);
+    const SlotIndex a = actor;
     const int kind = game.f.equippedKind[a];
     return game.form.TGage[a].backColour == kTensionHighColour && kind < kWeaponKinds &&
-           game.f.proficiency[a][At(kind)] > kChargedProficiencyAbove;
+           game.f.proficiency[a][kind] > kChargedProficiencyAbove;
 }
 
 void SelectChargedMove(Game& game, SlotIndex actor) {
@@ -99,7 +95,7 @@ void SelectChargedMove(Game& game, SlotIndex actor) {
     game.actionElements.fill(0);
     for (const FinishingMove& move : kFinishingMoves) {
         if (!Qualifies(game, actor, move)) continue;
-        game.actionElements[At(move.element - 1)] = 1;
+        game.actionElements[move.element - 1] = 1;
         if (move.marksSide) {
             game.actionCode = kSideWideActionCode;
             HoverSlot(game, game.targetSlot);
@@ -113,16 +109,15 @@ void SelectChargedMove(Game& game, SlotIndex actor) {
 void SelectLuckyMove(Game& game, SlotIndex actor, SlotIndex target) {
     if (game.techniqueRoll >= kLuckyRollBelow) return;
     for (const LuckyMove& move : kLuckyMoves) {
-        if (game.f.weapon[At(actor)] != move.weapon) continue;
-        if (!move.onlyAgainstDark || game.f.element[At(target)] == kDark) ReplaceLine(game, actor, move.name);
+        if (game.f.weapon[actor] != move.weapon) continue;
+        if (!move.onlyAgainstDark || game.f.element[target] == kDark) ReplaceLine(game, actor, move.name);
         break;
     }
     game.actionElements.fill(0);
 }
 
-// The technique families, each a table of its own keys. The finishing moves are rewritten into
-// their own keys by SelectFinishingMove even while no family carries them out yet: such a key
-// simply finds no handler here.
+// The technique families, each a table of its own keys. A plain strike is rewritten into the key of
+// the finishing move it becomes before the families are searched.
 std::span<const std::span<const KeyHandler>> TechniqueFamilies() {
     static const std::array<std::span<const KeyHandler>, 7> families{
         StrikeHandlers(), FinishingMoveHandlers(), AilmentTechniqueHandlers(),
@@ -138,7 +133,7 @@ void SelectFinishingMove(Game& game, SlotIndex actor, SlotIndex target, std::str
         SelectChargedMove(game, actor);
     else
         SelectLuckyMove(game, actor, target);
-    key = Left(game.form.Message[At(actor)].text, 2);
+    key = Left(game.form.Message[actor].text, 2);
 }
 
 void ExecuteTechnique(Game& game, SlotIndex actor, SlotIndex& target, std::string& key) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/damage.h"
 #include "battle/item_transfer.h"
@@ -15,8 +14,10 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/game.h"
+#include "game/panel.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/types.h"
 
 namespace vk2 {
@@ -32,10 +33,6 @@ struct Move {
     Perform perform;
 };
 
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
-
 // The power of moves that hit as hard as the fighter itself.
 constexpr int kActorAttack = -1;
 // Moves whose effect is no blow of a set power.
@@ -44,7 +41,7 @@ constexpr int kNoPower = 0;
 constexpr int kPlainBlow = 0;
 
 int PowerOf(const Game& game, SlotIndex actor, const Move& move) {
-    return move.power == kActorAttack ? game.f.attack[At(actor)] : move.power;
+    return move.power == kActorAttack ? game.f.attack[actor] : move.power;
 }
 
 void StrikeTarget(Game& game, Action& action, const Move& move) {
@@ -61,7 +58,7 @@ void SweepSide(Game& game, Action& action, const Move& move) {
 constexpr std::string_view kAuroraCommand = "オーロラ";
 
 void SweepUnlessAurora(Game& game, Action& action, const Move& move) {
-    if (SelectedEntry(game.form.Command[At(action.actor)]) != kAuroraCommand) {
+    if (SelectedCommand(game, action.actor) != kAuroraCommand) {
         SweepSide(game, action, move);
         return;
     }
@@ -79,7 +76,7 @@ void StrikeAsFrost(Game& game, Action& action, const Move& move) {
         if (action.actor == action.target)
             ReplaceLine(game, action.target, kFrostName);
         else
-            game.form.Message[At(action.target)].text.assign(1, ' ');
+            game.form.Message[action.target].text.assign(1, ' ');
         StrikeTarget(game, action, move);
         game.platform.pause(kFrostPauseMs);
     }
@@ -104,9 +101,9 @@ void StrikeAndReaim(Game& game, Action& action, const Move& move) {
     const int power = PowerOf(game, action.actor, move);
     for (int round = 0; round < kFlurryRounds; ++round) {
         ResolveAttack(game, action.actor, action.target, power, kPlainBlow);
-        game.form.Cursor[At(action.target)].visible = false;
+        game.form.Cursor[action.target].visible = false;
         Reaim(game, action);
-        game.form.Cursor[At(action.target)].visible = true;
+        game.form.Cursor[action.target].visible = true;
     }
     ResolveAttack(game, action.actor, action.target, power, kPlainBlow);
 }
@@ -161,9 +158,9 @@ void MagnusOpus(Game& game, Action& action, const Move& move) {
     ResolveAttack(game, action.actor, action.target, move.power, kEveryMarkedSlot);
     const SlotIndex side = game.targetSlot;
     for (SlotIndex s = SideBase(side); s <= SideLast(game, side); ++s) {
-        if (PassesGuard(game, s, GuardTest::BelowTwo) && game.form.ViewFrame[At(s)].borderStyle == 0)
+        if (PassesGuard(game, s, GuardTest::BelowTwo) && game.form.ViewFrame[s].borderStyle == 0)
             AfflictWithEverything(game, s);
-        AdjustTension(game, action.actor, kMagnusTension - game.f.tension[At(action.actor)]);
+        AdjustTension(game, action.actor, kMagnusTension - game.f.tension[action.actor]);
     }
 }
 
@@ -176,9 +173,9 @@ void SendToUnderworld(Game& game, Action& action, const Move&) {
     const SlotIndex t = action.target;
     PlayAnimation(game, t, kUnderworldAnimation);
     const std::int64_t hp = HpOf(game, t);
-    const std::int64_t gauge = game.f.timeGauge[At(t)];
+    const std::int64_t gauge = game.f.timeGauge[t];
     ResolveAttack(game, action.actor, t, static_cast<int>(hp > gauge ? hp - gauge : 0), kFixedDamage);
-    if (!PassesGuard(game, t, GuardTest::Zero) && game.f.accessory[At(t)] != kAliceHandkerchief) return;
+    if (!PassesGuard(game, t, GuardTest::Zero) && !Wears(game.f, t, kDreamDefence)) return;
     std::uint8_t& sleep = game.f.counter(t, kSleepCounter);
     sleep = ToByte(sleep + kUnderworldSleep);
     AppendLine(game, t, "眠りに落ちた。");
@@ -191,27 +188,27 @@ constexpr int kSeizeSound = 3;
 // The bag entry of the worn weapon, -1 when the bag holds none.
 int WornWeaponEntry(const ListBox& bag) {
     for (int i = 0; i < bag.count(); ++i)
-        if (Left(bag.entries[At(i)].text, 1) == kWeaponMark) return i;
+        if (Left(bag.entries[i].text, 1) == kWeaponMark) return i;
     return -1;
 }
 
 // The worn weapon changes hands and arrives unmarked at the end of the actor's bag.
 void SeizeWeapon(Game& game, Action& action, const Move&) {
     const SlotIndex t = action.target;
-    ListBox& bag = game.form.Item[At(t)];
+    ListBox& bag = game.form.Item[t];
     const int worn = WornWeaponEntry(bag);
-    if (game.f.weapon[At(t)] == kBareHands || worn < 0) {
+    if (game.f.weapon[t] == kBareHands || worn < 0) {
         AppendLine(game, t, "武器を装備していない。");
         return;
     }
-    if (game.f.accessory[At(t)] == kAliceHandkerchief) {
+    if (Wears(game.f, t, kDreamDefence)) {
         AppendMiss(game, t);
         return;
     }
     PlaySoundEffect(game, kSeizeSound);
     bag.selected = worn;
     TransferItem(game, t, action.actor);
-    ReplaceLine(game, t, game.form.Item[At(action.actor)].entries.back().text + "を");
+    ReplaceLine(game, t, game.form.Item[action.actor].entries.back().text + "を");
     AppendLine(game, t, "奪い取られた！");
 }
 
@@ -222,7 +219,7 @@ constexpr int kSpareLevel = 10;
 // Only reached against 魔 fighters: the charms and the top level save them.
 void SilverMorning(Game& game, Action& action, const Move&) {
     const SlotIndex t = action.target;
-    if (WearsDeathCharm(game, t) || game.f.level[At(t)] == kSpareLevel) {
+    if (WearsDeathCharm(game, t) || game.f.level[t] == kSpareLevel) {
         AppendMiss(game, t);
         return;
     }

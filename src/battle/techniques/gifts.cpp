@@ -5,20 +5,16 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 constexpr int kNoRoll = -1;
 
@@ -36,7 +32,7 @@ template <std::size_t N> const Gift& GiftFor(const std::array<Gift, N>& gifts, i
 }
 
 void GiveItem(Game& game, SlotIndex slot, const Gift& gift) {
-    game.form.Item[At(slot)].add(std::string(gift.name), gift.code);
+    game.form.Item[slot].add(std::string(gift.name), gift.code);
 }
 
 // --- 栽培 ------------------------------------------------------------------------------------
@@ -125,7 +121,7 @@ void Decompose(Game& game, Action& action) {
     game.f.counter(t, kOilCounter) = 0;
     RefreshStatusIconVisibility(game, t);
     AppendLine(game, t, "毒、油を分解。");
-    AppendLine(game, t, Heal(game, t, game.f.maxHp[At(t)] * kBacteriaHealRate));
+    AppendLine(game, t, Heal(game, t, game.f.maxHp[t] * kBacteriaHealRate));
 }
 
 // --- 通電心肺蘇生 ----------------------------------------------------------------------------
@@ -141,15 +137,15 @@ void Resuscitate(Game& game, Action& action) {
     if (game.techniqueRoll < kReviveFromRoll) {
         ReplaceLine(game, t, "ミス！");
         // The shock's blink leaves the element colour on an empty frame.
-        game.form.ViewFrame[At(t)].borderColour = kButtonFace;
+        game.form.ViewFrame[t].borderColour = kButtonFace;
         return;
     }
     PlaceMessageBox(game, t, 0);
     ReplaceLine(game, t, "生き返った！");
-    SetHp(game, t, game.f.spirit[At(action.actor)] + kReviveHpOverSpirit);
-    game.form.ViewUnder[At(t)].visible = true;
-    game.form.ViewFrame[At(t)].borderStyle = 0;
-    game.form.TGage[At(t)].visible = true;
+    SetHp(game, t, game.f.spirit[action.actor] + kReviveHpOverSpirit);
+    game.form.ViewUnder[t].visible = true;
+    game.form.ViewFrame[t].borderStyle = 0;
+    game.form.TGage[t].visible = true;
 }
 
 //                                            key     handler

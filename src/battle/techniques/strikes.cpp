@@ -5,26 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "battle/boxes.h"
 #include "battle/damage.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/technique_rules.h"
 #include "battle/techniques/weapon_effects.h"
 #include "core/numbers.h"
 #include "core/text.h"
-#include "model/elements.h"
-#include "model/game.h"
+#include "game/boxes.h"
+#include "game/elements.h"
+#include "game/game.h"
+#include "game/stats.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // The twin daggers strike a second time on a roll above 8: seven chances in sixteen.
 constexpr std::string_view kTwinDaggers = "双匕首";
@@ -37,20 +33,20 @@ constexpr double kDefenseCutRate = 0.14;
 
 void SeekWeakness(Game& game, const Action& action) {
     if (game.f.counter(action.actor, kWeaknessSeekerCounter) != 1) return;
-    const ElementCodes& affinity = game.f.affinity[At(action.target)];
+    const ElementCodes& affinity = game.f.affinity[action.target];
     for (std::size_t i = 0; i < kElements; ++i) game.actionElements[i] = affinity[i] == kWeak ? 1 : 0;
 }
 
 void CutDefense(Game& game, const Action& action) {
-    const std::int64_t n = Int(game.f.attack[At(action.actor)] * kDefenseCutRate);
-    std::int16_t& mod = game.f.defenseMod[At(action.target)];
+    const std::int64_t n = Int(game.f.attack[action.actor] * kDefenseCutRate);
+    std::int16_t& mod = game.f.defenseMod[action.target];
     mod = ToInt16(mod - n);
     RecomputeStats(game, action.target);
     AppendLine(game, action.target, "守備力" + Str(n) + " ダウン。");
 }
 
 void PushToBackRow(Game& game, const Action& action) {
-    if (game.f.position[At(action.target)] % 3 == 0) return;
+    if (game.f.position[action.target] % 3 == 0) return;
     SlotIndex target = action.target;
     std::string key = "後退";
     ExecuteSkill(game, target, target, key);
@@ -92,7 +88,7 @@ const StrikeVariant& VariantOf(std::string_view key) {
 
 int ExtraStrikes(const Game& game, const Action& action, const StrikeVariant& variant) {
     const bool twinDaggers =
-        game.f.weapon[At(action.actor)] == kTwinDaggers && game.techniqueRoll > kTwinDaggersRollAbove;
+        game.f.weapon[action.actor] == kTwinDaggers && game.techniqueRoll > kTwinDaggersRollAbove;
     return std::max(variant.extraStrikes, twinDaggers ? 1 : 0);
 }
 
@@ -100,7 +96,7 @@ int ExtraStrikes(const Game& game, const Action& action, const StrikeVariant& va
 void Strike(Game& game, Action& action) {
     const StrikeVariant& variant = VariantOf(action.key);
     if (variant.seeksWeakness) SeekWeakness(game, action);
-    const std::int16_t& attack = game.f.attack[At(action.actor)]; // a strike may change it
+    const std::int16_t& attack = game.f.attack[action.actor]; // a strike may change it
     ResolveAttack(game, action.actor, action.target, attack, 0);
     if (variant.onConnect != nullptr && StrikeConnected(game, action.target)) variant.onConnect(game, action);
     const int extra = ExtraStrikes(game, action, variant);

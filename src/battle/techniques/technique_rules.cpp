@@ -2,23 +2,18 @@
 
 #include <string>
 
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/skills/skill_rules.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/game.h"
 #include "model/accessories.h"
-#include "model/game.h"
+#include "model/bonds.h"
 
 namespace vk2 {
 namespace {
 
 constexpr int kTechniqueRollSides = 16;
-
-constexpr std::string_view kCharm = "お守り";
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 } // namespace
 
@@ -44,19 +39,13 @@ bool PassesGuard(const Game& game, SlotIndex target, GuardTest test) {
 }
 
 bool WearsDeathCharm(const Game& game, SlotIndex slot) {
-    const std::string& accessory = game.f.accessory[At(slot)];
-    return accessory == kCharm || accessory == kAliceHandkerchief;
+    return Wears(game.f, slot, kDeathCharm);
 }
 
 bool ResistRoll(const Game& game, SlotIndex actor, SlotIndex target, const ResistTest& test, int r) {
-    const double force = (test.c - test.k * r) * game.f.spirit[At(actor)];
-    const double resistance = game.f.spirit[At(target)];
+    const double force = (test.c - test.k * r) * game.f.spirit[actor];
+    const double resistance = game.f.spirit[target];
     return test.orEqual ? force >= resistance : force > resistance;
-}
-
-std::string_view SelectedEntry(const ListBox& list) {
-    if (list.selected < 0 || list.selected >= list.count()) return {};
-    return list.entries[static_cast<std::size_t>(list.selected)].text;
 }
 
 void RemoveEntry(ListBox& list, int index) {
@@ -67,23 +56,18 @@ void RemoveEntry(ListBox& list, int index) {
         --list.selected;
 }
 
-// Counter 40: 1 turns on its own side, 2-7 hands over to slot - 2; a master's 10-15 is covered
-// by slot - 10.
+// A master is protected by one servant at a time.
 void ForceBond(Game& game, SlotIndex master, SlotIndex target, Bond bond) {
-    constexpr int kAttackOwnSide = 1;
-    constexpr int kHandOverBase = 2;
-    constexpr int kCoveredBase = 10;
-    std::uint8_t& masterBond = game.f.counter(master, kBondCounter);
-    if (masterBond == target + kCoveredBase) masterBond = 0;
+    if (BondProtectorOf(game.f, master) == target) BondOf(game.f, master) = 0;
     switch (bond) {
     case Bond::HandOverEquipment:
-        game.f.counter(target, kBondCounter) = static_cast<std::uint8_t>(master + kHandOverBase);
+        OrderHandOver(game.f, target, master);
         break;
     case Bond::CoverMaster:
-        masterBond = static_cast<std::uint8_t>(target + kCoveredBase);
+        SetBondProtector(game.f, master, target);
         break;
     case Bond::AttackOwnSide:
-        game.f.counter(target, kBondCounter) = kAttackOwnSide;
+        BondOf(game.f, target) = kBondAttackOwnSide;
         break;
     }
 }

@@ -39,9 +39,6 @@ struct ResistTest {
 };
 bool ResistRoll(const Game& game, SlotIndex actor, SlotIndex target, const ResistTest& test, int r);
 
-// The text of the list's selected entry, empty when none is selected.
-std::string_view SelectedEntry(const ListBox& list);
-
 // Removes entry index; the selection stays on the entry it was on (none when that one goes).
 void RemoveEntry(ListBox& list, int index);
 

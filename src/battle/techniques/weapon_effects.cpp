@@ -5,26 +5,23 @@
 #include <string_view>
 
 #include "battle/action_effect.h"
-#include "battle/boxes.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
-#include "battle/stats.h"
 #include "battle/techniques/execute_technique.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/boxes.h"
+#include "game/game.h"
+#include "game/panel.h"
+#include "game/stats.h"
 #include "model/accessories.h"
-#include "model/game.h"
 #include "model/types.h"
 
 namespace vk2 {
 namespace {
-
-std::size_t At(SlotIndex slot) {
-    return static_cast<std::size_t>(slot);
-}
 
 // Entry 0 and the last four entries of a command list are never cut.
 constexpr int kUncutCommands = 5;
@@ -57,14 +54,14 @@ struct Hit {
 };
 
 void CutCommand(Game& game, const Hit& hit) {
-    ListBox& commands = game.form.Command[At(hit.target)];
+    ListBox& commands = game.form.Command[hit.target];
     const int count = commands.count();
     if (count <= kUncutCommands || hit.r >= kRazorRollBelow ||
         !PassesGuard(game, hit.target, GuardTest::BelowTwo) ||
-        Left(SelectedEntry(game.form.Command[At(hit.actor)]), 2) == kFrenzyKey)
+        Left(SelectedCommand(game, hit.actor), 2) == kFrenzyKey)
         return;
     const int n = DrawIndex(game, count - kUncutCommands) + 1;
-    AppendLine(game, hit.target, "「" + commands.entries[At(n)].text + "」を");
+    AppendLine(game, hit.target, "「" + commands.entries[n].text + "」を");
     AppendLine(game, hit.target, "削除。");
     RemoveEntry(commands, n);
 }
@@ -91,7 +88,7 @@ void Repaint(Game& game, const Hit& hit) {
 }
 
 void TradeDefenseForSpirit(Game& game, const Hit& hit) {
-    const auto t = At(hit.target);
+    const SlotIndex t = hit.target;
     const std::int16_t d = game.f.defense[t];
     const std::int64_t gain = Int(d * 0.25);
     AppendLine(game, hit.target, "守備力半減！");
@@ -115,20 +112,20 @@ constexpr std::array<BondOrder, 3> kBondOrders{{
 }};
 
 void Enslave(Game& game, const Hit& hit) {
-    const bool handkerchief = game.f.accessory[At(hit.target)] == kAliceHandkerchief;
-    const bool binds = (hit.r * 10 < game.f.proficiency[At(hit.actor)][kStaff] &&
+    const bool handkerchief = Wears(game.f, hit.target, kDreamDefence);
+    const bool binds = (hit.r * 10 < game.f.proficiency[hit.actor][kStaff] &&
                         PassesGuard(game, hit.target, GuardTest::BelowTwo)) ||
                        (handkerchief && game.f.counter(hit.target, kSleepCounter) != 0);
     if (!binds) return;
     // The handkerchief invites the most obedient bond.
     const int r = handkerchief ? 0 : hit.r;
-    const BondOrder& order = kBondOrders[At(r % 3)];
+    const BondOrder& order = kBondOrders[r % 3];
     ForceBond(game, hit.actor, hit.target, order.bond);
     AppendLine(game, hit.target, order.order);
 }
 
 void Reap(Game& game, const Hit& hit) {
-    if (game.f.level[At(hit.target)] > kReapLevelAbove || hit.r >= kReapRollBelow ||
+    if (game.f.level[hit.target] > kReapLevelAbove || hit.r >= kReapRollBelow ||
         WearsDeathCharm(game, hit.target))
         return;
     PlaySoundEffect(game, kReapSound);
@@ -148,12 +145,12 @@ void PassAilmentsOn(Game& game, const Hit& hit) {
 
 void HastenAfterKill(Game& game, const Hit& hit) {
     if (HpOf(game, hit.target) != 0) return;
-    std::int16_t& gauge = game.f.timeGauge[At(hit.actor)];
-    gauge = ToInt16(gauge + Mod(game.f.maxHp[At(hit.target)], kKillBonusCycle) + kKillBonusBase);
+    std::int16_t& gauge = game.f.timeGauge[hit.actor];
+    gauge = ToInt16(gauge + Mod(game.f.maxHp[hit.target], kKillBonusCycle) + kKillBonusBase);
 }
 
 void TurnIntoCake(Game& game, const Hit& hit) {
-    ListBox& items = game.form.Item[At(hit.actor)];
+    ListBox& items = game.form.Item[hit.actor];
     if (items.count() >= kFullItemList || !PassesGuard(game, hit.target, GuardTest::BelowTwo) ||
         hit.r >= kCakeRollBelow)
         return;
@@ -199,7 +196,7 @@ constexpr std::array<WeaponEffect, 11> kWeaponEffects{{
 } // namespace
 
 void ApplyWeaponEffect(Game& game, SlotIndex actor, SlotIndex target) {
-    const std::string& weapon = game.f.weapon[At(actor)];
+    const std::string& weapon = game.f.weapon[actor];
     for (const WeaponEffect& effect : kWeaponEffects) {
         if (weapon != effect.weapon) continue;
         effect.apply(game, Hit{actor, target, game.techniqueRoll});
