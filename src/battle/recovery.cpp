@@ -5,12 +5,12 @@
 
 #include "battle/clock.h"
 #include "battle/counters.h"
-#include "battle/messages.h"
 #include "battle/skills/skill_rules.h"
 #include "core/text.h"
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/panel.h"
 
 namespace vk2 {

@@ -9,16 +9,14 @@
 #include "files/fighter_file.h"
 #include "game/analysis.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/panel.h"
 
 namespace vk2 {
 namespace {
 
-// The entry buttons' widths and places inside the panel, in pixels (15 twips each).
-constexpr int kRowButtonWidth = 73;     // 1095 twips
-constexpr int kRandomButtonWidth = 146; // 2190 twips
-constexpr int kRandomButtonLeft = 199;  // 2985 twips
-constexpr int kFrontButtonLeft = 272;   // 4080 twips
+// The width of each row button while random entry is off.
+constexpr int kRowButtonWidth = TwipsToPixels(1095);
 
 constexpr int kRandomModes = 3;
 constexpr int kFolderRandomMode = 1;
@@ -35,10 +33,11 @@ void ShowError(Game& game, std::string_view text) {
     game.platform.messageBox(std::string(text));
 }
 
-// The side of the slot being entered, 0 when none is.
-int EnteringSide(const Game& game) {
-    const SlotIndex s = EnteringSlot(game.phase);
-    return s < 0 ? 0 : SideOf(s);
+// The panel leaves the background choice for its entry layout; false when it was not choosing.
+bool ReturnToEntryLayout(Game& game) {
+    if (!ChoosingBackground(game)) return false;
+    PlaceEntryPanel(game);
+    return true;
 }
 
 void ShowListing(Game& game, const std::string& folder, const FolderListing& listing) {
@@ -109,7 +108,7 @@ std::string ChooseCandidate(Game& game, const std::string& path) {
 // The double click and Enter in the recent-files box: the candidate enters at once, in the row
 // the fighter picks itself, without random entry.
 void EnterChosenCandidate(Game& game) {
-    if (LeaveBackgroundChoice(game)) return;
+    if (ReturnToEntryLayout(game)) return;
     ListBox& random = game.form.RandomScout;
     const int mode = random.selected;
     random.selected = 0;
@@ -226,25 +225,17 @@ void SelectRandomMode(Game& game, int mode) {
 
 void RefreshEntryButtons(Game& game) {
     Form& form = game.form;
+    PlaceEntryButtons(game);
     const int mode = std::max(form.RandomScout.selected, 0);
-    const int side = EnteringSide(game);
     Button& front = FrontButton(game);
     if (mode != 0) {
-        front.caption = "ランダム入場";
-        front.rect.width = kRandomButtonWidth;
-        front.rect.left = kRandomButtonLeft;
         const int entries = form.File1.count() + (mode == kFolderRandomMode ? 0 : form.Dir1.count());
         front.visible = entries > 0;
     } else {
-        front.caption = "前列";
-        front.rect.width = kRowButtonWidth;
-        front.rect.left = kFrontButtonLeft - side * kRowButtonWidth;
         const ListBox& shown = form.File1.visible ? form.File1 : form.TFiles;
         front.visible = shown.selectedEntry() != nullptr;
     }
-    Button& back = form.LetsOpen[kBackRow];
-    back.visible = front.visible && mode == 0;
-    back.rect.left = side * kRowButtonWidth + kRandomButtonLeft;
+    form.LetsOpen[kBackRow].visible = front.visible && mode == 0;
 }
 
 void ClearPreview(Game& game) {
@@ -291,7 +282,7 @@ void PanelKey(Game& game, int keyCode, bool inRecentFiles) {
     } else if (inRecentFiles && key == kKey5) {
         ChooseRecentFile(game, form.LastUsed.selected - 1);
     } else if (inRecentFiles && key == kKeyEnter) {
-        if (LeaveBackgroundChoice(game)) {
+        if (ReturnToEntryLayout(game)) {
             GiveFocus(game, FocusControl::LetsClose);
         } else if (form.RandomScout.selected > 0) {
             EnterFighter(game, AutoRow(game));

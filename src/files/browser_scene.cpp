@@ -11,6 +11,7 @@
 #include "files/browser.h"
 #include "files/entry.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/panel.h"
 #include "game/status_sheet.h"
 
@@ -69,25 +70,21 @@ void EnableMemberMenus(Game& game, int side) {
 } // namespace
 
 std::string SetBackgroundPicture(Game& game, const std::string& path) {
-    const LoadedPicture picture = game.platform.loadPicture(path);
-    const bool tooLarge = picture.status == LoadedPicture::Status::TooLarge ||
-                          picture.width > kMaxPictureSide || picture.height > kMaxPictureSide;
-    if (tooLarge) {
-        game.platform.messageBox(std::string(kBackgroundTooLarge));
-        return std::string(kBackgroundTooLarge);
-    }
-    if (picture.status != LoadedPicture::Status::Ok) {
-        std::error_code error;
-        // A file that vanished only leaves the list.
-        if (!std::filesystem::exists(path, error))
-            RefreshFileList(game);
-        else
-            game.platform.messageBox(std::string(kErrorOccurred));
-        return picture.error;
-    }
+    const std::string previous = game.backgroundPath;
     game.backgroundPath = path;
-    game.form.Field.visible = true;
-    return {};
+    const BackgroundLoad load = LoadBackground(game);
+    if (load == BackgroundLoad::Shown) return {};
+    if (load == BackgroundLoad::TooLarge) return std::string(kBackgroundTooLarge);
+    // A picture that cannot be read leaves the background as it was; one that vanished only
+    // leaves the list.
+    game.backgroundPath = previous;
+    if (!previous.empty()) LoadBackground(game);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        RefreshFileList(game);
+    else
+        game.platform.messageBox(std::string(kErrorOccurred));
+    return std::string(kErrorOccurred);
 }
 
 void ChooseBackground(Game& game) {
@@ -100,16 +97,15 @@ void ChooseBackground(Game& game) {
 void RemoveBackground(Game& game) {
     game.backgroundPath.clear();
     game.form.Field.visible = false;
-    game.form.NoField.visible = false;
-    EndBackgroundChoice(game);
+    game.form.Field.source = {};
+    PlaceEntryPanel(game);
 }
 
 void DropOnWindow(Game& game, const std::string& path) {
     if (AddMusicFile(game, path) != 0 || !IsCandidateFile(path)) return;
     BeginBackgroundChoice(game);
     SelectFileAt(game, path);
-    game.form.NoField.visible = false;
-    EndBackgroundChoice(game);
+    PlaceEntryPanel(game);
 }
 
 void DropOnSlot(Game& game, SlotIndex slot, const std::string& path) {
@@ -159,6 +155,7 @@ void SelectPartySize(Game& game, int item) {
     if (MenuItem* old = game.form.menus.find("mnuNinzu", side * 4 + partySize - 1)) old->checked = false;
     chosen->checked = true;
     partySize = static_cast<std::uint8_t>(size);
+    LayoutWindow(game);
     EnableMemberMenus(game, side);
     const SlotIndex entering = EnteringSlot(game.phase);
     if (entering >= 0 && SideOf(entering) == side && entering % 3 >= size) CancelEntry(game);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "battle/clock.h"
-#include "battle/messages.h"
 #include "battle/recovery.h"
 #include "core/file_paths.h"
 #include "core/folders.h"
@@ -15,6 +14,7 @@
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/panel.h"
 #include "model/accessories.h"
 #include "model/command_tables.h"
@@ -71,6 +71,10 @@ bool RandomEntryOn(const Game& game) {
 void ShowOnField(Game& game, SlotIndex slot) {
     Form& form = game.form;
     form.ViewUnder[kPreviewSlot].visible = false;
+    // The picture takes the preview's place and size: the preview stood over this very slot.
+    form.View[slot].source = form.View[kPreviewSlot].source;
+    form.ViewUnder[slot].rect = form.ViewUnder[kPreviewSlot].rect;
+    form.View[slot].rect = form.View[kPreviewSlot].rect;
     form.ViewFrame[slot].borderStyle = 0;
     form.ViewFrame[slot].borderColour = ElementColour(game.f.element[kPreviewSlot]);
     form.ViewUnder[slot].visible = true;
@@ -139,6 +143,8 @@ void ResetBattleState(Game& game, SlotIndex slot) {
 void PlaceInRow(Game& game, SlotIndex slot, int row) {
     const bool front = row == kFrontRow || game.partySize[SideOf(slot)] == 1;
     game.f.position[slot] = front ? static_cast<std::uint8_t>(SideOf(slot) + 1) : SideBase(slot);
+    PlaceSlotPanels(game, slot);
+    FitPicture(game, slot);
 }
 
 void PutOnEquipment(Game& game, SlotIndex slot) {
@@ -223,6 +229,7 @@ void OpenPanel(Game& game, int item, SlotIndex m) {
     }
     form.ItemPrev.clear();
     form.Command[kPreviewSlot].clear();
+    PlaceEntryPanel(game);
     game.f.filePath[kPreviewSlot].clear();
     form.File1.selected = -1;
     form.TFiles.selected = -1;
@@ -249,6 +256,7 @@ void ReportNothingFound(Game& game, SlotIndex s, const std::string& startFolder)
     if (MenuItem* close = form.menus.find("mnuClose", MenuIndexOfSlot(s))) close->enabled = false;
     form.Mode[s].visible = true;
     game.phase = kPhaseNoBattle;
+    PlaceEntryPanel(game);
     SetEntryMenuEnabled(game, true);
     MoveToFolder(game, startFolder);
 }
@@ -356,6 +364,7 @@ void EnterFighter(Game& game, SlotIndex slot, int row) {
     EnableSlotMenus(game, slot);
     CheckSidesReady(game, SideOf(slot));
     game.phase = kPhaseNoBattle;
+    PlaceEntryPanel(game);
 }
 
 void OpenEntry(Game& game, int item) {
@@ -427,6 +436,7 @@ void CancelEntry(Game& game) {
     SetEntryMenuEnabled(game, true);
     CheckSidesReady(game, side);
     game.phase = kPhaseNoBattle;
+    PlaceEntryPanel(game);
 }
 
 } // namespace vk2
