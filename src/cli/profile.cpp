@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "game/elements.h"
-#include "model/fighter_table.h"
 #include "game/status_sheet.h"
+#include "model/fighter_table.h"
 
 namespace vk2::cli {
 namespace {

@@ -106,6 +106,9 @@ std::string SampleCache::save() {
     std::string text(kHeader);
     text += '\n';
     for (const auto& [path, entry] : entries_) {
+        // Files that are gone are forgotten, so the cache never outgrows the player's pictures.
+        std::error_code gone;
+        if (!fs::exists(path, gone)) continue;
         const PictureSums& s = entry.sums;
         for (const std::int64_t value :
              {static_cast<std::int64_t>(entry.length), entry.modified, static_cast<std::int64_t>(s.kind),

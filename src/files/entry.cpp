@@ -422,7 +422,9 @@ void CancelEntry(Game& game) {
     for (Button& button : form.LetsOpen) button.visible = false;
     form.Mode[s].visible = true;
     const int side = SideOf(s);
-    const bool standing = form.HP[s].text != "0" && form.HPMP[s].visible &&
+    // An empty slot must not come back as a standing fighter: its picture box would put the side
+    // on the field.
+    const bool standing = !form.Chara[s].caption.empty() && form.HP[s].text != "0" && form.HPMP[s].visible &&
                           s % 3 != game.separatedMember[static_cast<std::size_t>(side)];
     if (standing) {
         form.ViewUnder[s].visible = true;
