@@ -22,4 +22,8 @@ struct RgbImage {
     void setPixel(int x, int y, Colour c);
 };
 
+// The image shrunk to fit maxWidth x maxHeight with its proportions kept, each new pixel the
+// average of the pixels it covers; an image that fits already, or a side of 0, leaves it whole.
+RgbImage ScaledToFit(RgbImage image, int maxWidth, int maxHeight);
+
 } // namespace vk2

@@ -18,6 +18,7 @@ class QtPlatform : public Platform {
     void messageBox(const std::string& text) override;
     bool isOwnWindowActive() override;
     LoadedPicture loadPicture(const std::string& path) override;
+    DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
 
   private:
     QWidget* window_;

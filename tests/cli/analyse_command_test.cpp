@@ -37,8 +37,9 @@ std::string SolidPng(const test::TempDir& dir, const std::string& name, Colour c
     layout.width = w;
     layout.height = h;
     for (int i = 0; i < w * h; ++i)
-        layout.rows.insert(layout.rows.end(), {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
-                                           static_cast<std::uint8_t>(BlueOf(c))});
+        layout.rows.insert(layout.rows.end(),
+                           {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                            static_cast<std::uint8_t>(BlueOf(c))});
     const std::string path = dir.file(name);
     test::WritePng(path, layout);
     return path;
@@ -55,11 +56,12 @@ TEST(AnalyseCommand, PrintsOneJsonProfilePerPictureWithTheDocumentedKeysInOrder)
 
     std::vector<std::string> keys;
     for (const auto& item : p.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"path", "width", "height", "red_sum", "green_sum", "blue_sum",
-                                              "digit_code", "element", "level", "proficiency", "weapon",
-                                              "equipped_kind", "accessory", "items", "base", "affinity",
-                                              "weapon_elements", "equip", "effective", "long_reach", "commands",
-                                              "sheet0", "sheet1"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "path",       "width",      "height",   "red_sum",     "green_sum",       "blue_sum",
+                  "digit_code", "element",    "level",    "proficiency", "weapon",          "equipped_kind",
+                  "accessory",  "items",      "base",     "affinity",    "weapon_elements", "equip",
+                  "effective",  "long_reach", "commands", "sheet0",      "sheet1"}));
     EXPECT_EQ(p["path"], black);
     EXPECT_EQ(p["width"], 8);
     EXPECT_EQ(p["red_sum"], 0);
@@ -68,7 +70,8 @@ TEST(AnalyseCommand, PrintsOneJsonProfilePerPictureWithTheDocumentedKeysInOrder)
     EXPECT_EQ(p["proficiency"].size(), 7u);
     EXPECT_EQ(p["affinity"].size(), 9u);
     EXPECT_TRUE(p["sheet0"].get<std::string>().starts_with("魔属性　レベル"));
-    EXPECT_EQ(p["effective"]["attack"].get<int>(), p["base"]["attack"].get<int>() + p["equip"]["attack"].get<int>());
+    EXPECT_EQ(p["effective"]["attack"].get<int>(),
+              p["base"]["attack"].get<int>() + p["equip"]["attack"].get<int>());
 }
 
 TEST(AnalyseCommand, TheSamePictureAlwaysGivesTheSameProfile) {
@@ -104,7 +107,8 @@ TEST(AnalyseCommand, RefusedAndUnreadablePicturesGiveAnErrorAndAFailingStatus) {
     const std::string empty = dir.file("empty.bmp");
     test::WriteBytes(empty, {});
 
-    const CliResult r = RunCli({"analyse", "--json", huge, good, empty, dir.file("missing.jpg"), dir.path().string()});
+    const CliResult r =
+        RunCli({"analyse", "--json", huge, good, empty, dir.file("missing.jpg"), dir.path().string()});
     EXPECT_EQ(r.status, 1);
     const auto objects = JsonLines(r.out);
     ASSERT_EQ(objects.size(), 5u);
@@ -117,8 +121,11 @@ TEST(AnalyseCommand, RefusedAndUnreadablePicturesGiveAnErrorAndAFailingStatus) {
 }
 
 TEST(AnalyseCommand, RejectsMalformedCommandLines) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"analyse"}, {"analyse", "x.png", "--herbs", "3"}, {"analyse", "x.png", "--loud"}, {"fly"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                  {"analyse"},
+                                                                  {"analyse", "x.png", "--herbs", "3"},
+                                                                  {"analyse", "x.png", "--loud"},
+                                                                  {"fly"}}) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
         EXPECT_FALSE(r.err.empty());
@@ -130,8 +137,8 @@ TEST(AnalyseCommand, SavesTheChartOfThePicture) {
     const std::string picture = SolidPng(dir, "fire.png", Rgb(250, 10, 10));
     const std::string chart = dir.file("chart.png");
     ASSERT_EQ(RunCli({"analyse", picture, "--chart", chart}).status, 0);
-    const LoadedPicture saved = LoadPicture(chart);
-    ASSERT_EQ(saved.status, LoadedPicture::Status::Ok) << saved.error;
+    const DisplayPicture saved = LoadDisplayPicture(chart);
+    ASSERT_EQ(saved.status, PictureStatus::Ok) << saved.error;
     EXPECT_EQ(saved.width, 149);
     EXPECT_EQ(saved.height, 141);
     EXPECT_EQ(saved.image.pixel(0, 0), Rgb(100, 100, 100));

@@ -9,7 +9,7 @@
 namespace vk2 {
 namespace {
 
-using Status = LoadedPicture::Status;
+using Status = PictureStatus;
 
 // The last two characters of the name choose the decoder; the content is never looked at first.
 TEST(LoadPicture, NameEndingChoosesTheDecoder) {
@@ -31,7 +31,7 @@ TEST(LoadPicture, NameEndingChoosesTheDecoder) {
         {"UPPER.PNG", png, Status::Ok, ""},
         {"x.pNg", png, Status::Failed, "unsupported picture type"},
         {"x.PnG", png, Status::Failed, "unsupported picture type"},
-        {"png.bmp", png, Status::Failed, "unsupported or corrupt BMP picture"},
+        {"png.bmp", png, Status::Failed, "not a BMP file"},
         {"jpeg.png", jpeg, Status::Failed, "not a PNG file"},
         {"jpeg.PNG", jpeg, Status::Failed, "not a PNG file"},
     };

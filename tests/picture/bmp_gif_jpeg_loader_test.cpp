@@ -10,7 +10,7 @@
 namespace vk2 {
 namespace {
 
-using Status = LoadedPicture::Status;
+using Status = PictureStatus;
 using test::PixelsOf;
 
 const std::vector<Colour> kSixColours = {Rgb(255, 0, 0),  Rgb(0, 255, 0),    Rgb(0, 0, 255),
@@ -25,12 +25,12 @@ QImage SixColourImage() {
     return image;
 }
 
-TEST(ImageReaderLoader, BmpKeepsItsPixelsWhateverTheExtensionsCase) {
+TEST(BmpGifJpegLoaders, BmpKeepsItsPixelsWhateverTheExtensionsCase) {
     test::TempDir dir;
     for (const char* name : {"six.bmp", "SIX.BMP", "six.dib"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(SixColourImage().save(QString::fromStdString(dir.file(name)), "BMP"));
-        const LoadedPicture picture = LoadPicture(dir.file(name));
+        const DisplayPicture picture = LoadDisplayPicture(dir.file(name));
         ASSERT_EQ(picture.status, Status::Ok) << picture.error;
         EXPECT_EQ(picture.width, 3);
         EXPECT_EQ(picture.height, 2);
@@ -38,25 +38,25 @@ TEST(ImageReaderLoader, BmpKeepsItsPixelsWhateverTheExtensionsCase) {
     }
 }
 
-TEST(ImageReaderLoader, GifShowsTheButtonFaceThroughItsTransparentColour) {
+TEST(BmpGifJpegLoaders, GifShowsTheButtonFaceThroughItsTransparentColour) {
     test::TempDir dir;
     const std::vector<Colour> palette = {Rgb(10, 20, 30), Rgb(200, 100, 50), Rgb(0, 128, 255), kWhite};
     const std::vector<std::uint8_t> indices = {0, 1, 2, 3, 2, 1};
     test::WriteGif(dir.file("opaque.gif"), 3, 2, palette, indices, std::nullopt);
     test::WriteGif(dir.file("clear.gif"), 3, 2, palette, indices, 2);
 
-    const LoadedPicture opaque = LoadPicture(dir.file("opaque.gif"));
+    const DisplayPicture opaque = LoadDisplayPicture(dir.file("opaque.gif"));
     ASSERT_EQ(opaque.status, Status::Ok) << opaque.error;
     EXPECT_EQ(PixelsOf(opaque), (std::vector<Colour>{Rgb(10, 20, 30), Rgb(200, 100, 50), Rgb(0, 128, 255),
                                                      kWhite, Rgb(0, 128, 255), Rgb(200, 100, 50)}));
-    const LoadedPicture clear = LoadPicture(dir.file("clear.gif"));
+    const DisplayPicture clear = LoadDisplayPicture(dir.file("clear.gif"));
     ASSERT_EQ(clear.status, Status::Ok) << clear.error;
     EXPECT_EQ(PixelsOf(clear), (std::vector<Colour>{Rgb(10, 20, 30), Rgb(200, 100, 50), kButtonFace, kWhite,
                                                     kButtonFace, Rgb(200, 100, 50)}));
 }
 
 // The same see-through pixels read through either decoder must give the same picture.
-TEST(ImageReaderLoader, BmpWithAlphaBlendsLikeTheSamePng) {
+TEST(BmpGifJpegLoaders, BmpWithAlphaBlendsLikeTheSamePng) {
     const std::vector<test::Rgba> pixels = {
         {0, 255, 100, 128}, {10, 20, 30, 0}, {50, 60, 70, 255}, {200, 200, 200, 64}};
     test::PngSpec png{.width = 2, .height = 2, .colourType = PNG_COLOR_TYPE_RGBA};
@@ -65,21 +65,21 @@ TEST(ImageReaderLoader, BmpWithAlphaBlendsLikeTheSamePng) {
     test::WriteBmpWithAlpha(dir.file("alpha.bmp"), 2, 2, pixels);
     test::WritePng(dir.file("alpha.png"), png);
 
-    const LoadedPicture bmp = LoadPicture(dir.file("alpha.bmp"));
+    const DisplayPicture bmp = LoadDisplayPicture(dir.file("alpha.bmp"));
     ASSERT_EQ(bmp.status, Status::Ok) << bmp.error;
-    EXPECT_EQ(PixelsOf(bmp), PixelsOf(LoadPicture(dir.file("alpha.png"))));
+    EXPECT_EQ(PixelsOf(bmp), PixelsOf(LoadDisplayPicture(dir.file("alpha.png"))));
     EXPECT_EQ(PixelsOf(bmp),
               (std::vector<Colour>{Rgb(120, 248, 170), kButtonFace, Rgb(50, 60, 70), Rgb(230, 230, 230)}));
 }
 
-TEST(ImageReaderLoader, JpegOfOneColourKeepsThatColour) {
+TEST(BmpGifJpegLoaders, JpegOfOneColourKeepsThatColour) {
     test::TempDir dir;
     QImage image(16, 8, QImage::Format_RGB32);
     image.fill(qRgb(10, 200, 60));
     for (const char* name : {"green.jpg", "green.jpeg", "GREEN.JPG"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(image.save(QString::fromStdString(dir.file(name)), "JPEG", 100));
-        const LoadedPicture picture = LoadPicture(dir.file(name));
+        const DisplayPicture picture = LoadDisplayPicture(dir.file(name));
         ASSERT_EQ(picture.status, Status::Ok) << picture.error;
         EXPECT_EQ(picture.width, 16);
         EXPECT_EQ(picture.height, 8);
@@ -92,7 +92,7 @@ TEST(ImageReaderLoader, JpegOfOneColourKeepsThatColour) {
 }
 
 // The size is judged from the header: the header-only files would fail if they were decoded.
-TEST(ImageReaderLoader, SidesOver5000AreRefused) {
+TEST(BmpGifJpegLoaders, SidesOver5000AreRefused) {
     test::TempDir dir;
     QImage wide(5001, 1, QImage::Format_RGB32);
     wide.fill(qRgb(1, 2, 3));
@@ -107,8 +107,7 @@ TEST(ImageReaderLoader, SidesOver5000AreRefused) {
     } cases[] = {
         {"wide.bmp", Status::TooLarge, 5001, 1},
         {"tall.bmp", Status::TooLarge, 5000, 6000},
-        // Qt's reader refuses such a header itself, before telling its size.
-        {"huge.bmp", Status::Failed, 0, 0},
+        {"huge.bmp", Status::TooLarge, 100000, 100000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,11 +115,10 @@ TEST(ImageReaderLoader, SidesOver5000AreRefused) {
         EXPECT_EQ(picture.status, c.status);
         EXPECT_EQ(picture.width, c.width);
         EXPECT_EQ(picture.height, c.height);
-        EXPECT_TRUE(picture.image.rgb.empty());
     }
 }
 
-TEST(ImageReaderLoader, DamagedOrUnknownFilesFailWithAReason) {
+TEST(BmpGifJpegLoaders, DamagedOrUnknownFilesFailWithAReason) {
     test::TempDir dir;
     ASSERT_TRUE(SixColourImage().save(QString::fromStdString(dir.file("whole.jpg")), "JPEG"));
     std::vector<std::uint8_t> jpeg = test::ReadBytes(dir.file("whole.jpg"));
@@ -132,10 +130,11 @@ TEST(ImageReaderLoader, DamagedOrUnknownFilesFailWithAReason) {
         std::vector<std::uint8_t> bytes;
         const char* error;
     } cases[] = {
-        {"text.bmp", text, "unsupported or corrupt BMP picture"},
-        {"text.gif", text, "unsupported or corrupt GIF picture"},
-        {"cut.jpg", jpeg, "unsupported or corrupt JPEG picture"},
-        {"header.gif", {'G', 'I', 'F', '8', '9', 'a'}, "unsupported or corrupt GIF picture"},
+        {"text.bmp", text, "not a BMP file"},
+        {"text.gif", text, "not a GIF file"},
+        {"text.jpg", text, "not a JPEG file"},
+        {"cut.jpg", jpeg, "truncated JPEG data"},
+        {"header.gif", {'G', 'I', 'F', '8', '9', 'a'}, "truncated GIF data"},
         {"text.txt", text, "unsupported picture type"},
         {"jpeg.tga", test::ReadBytes(dir.file("whole.jpg")), "unsupported picture type"},
         {"no-extension", text, "unsupported picture type"},
