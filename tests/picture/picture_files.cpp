@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <jpeglib.h>
 #include <stdexcept>
 
 namespace vk2::test {
@@ -184,6 +185,101 @@ void WriteBmpHeader(const std::string& path, std::int32_t width, std::int32_t he
     PutLe16(out, 24);
     out.resize(kHeaders, 0);
     WriteBytes(path, out);
+}
+
+std::size_t BmpStride(int width, int bits) {
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
+}
+
+void WriteBmp(const std::string& path, const BmpSpec& spec) {
+    const bool core = spec.headerSize == 12;
+    std::vector<std::uint8_t> info;
+    PutLe32(info, spec.headerSize);
+    if (core) {
+        PutLe16(info, static_cast<unsigned>(spec.width) & 0xFFFF);
+        PutLe16(info, static_cast<unsigned>(spec.height) & 0xFFFF);
+        PutLe16(info, 1);
+        PutLe16(info, spec.bits);
+    } else {
+        PutLe32(info, static_cast<std::uint32_t>(spec.width));
+        PutLe32(info, static_cast<std::uint32_t>(spec.height));
+        PutLe16(info, 1);
+        PutLe16(info, spec.bits);
+        PutLe32(info, spec.compression);
+        PutLe32(info, static_cast<std::uint32_t>(spec.data.size()));
+        PutLe32(info, 2835);
+        PutLe32(info, 2835);
+        PutLe32(info, spec.coloursUsed);
+        PutLe32(info, 0);
+    }
+    std::vector<std::uint8_t> tables;
+    if (spec.headerSize > 40)
+        for (std::uint32_t mask : spec.masks) PutLe32(info, mask);
+    else
+        for (std::uint32_t mask : spec.masks) PutLe32(tables, mask);
+    info.resize(spec.headerSize, 0);
+    for (Colour c : spec.palette) {
+        tables.insert(tables.end(),
+                      {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                       static_cast<std::uint8_t>(RedOf(c))});
+        if (!core) tables.push_back(0);
+    }
+    const auto offset = static_cast<std::uint32_t>(14 + info.size() + tables.size());
+    std::vector<std::uint8_t> out;
+    PutBmpFileHeader(out, offset + static_cast<std::uint32_t>(spec.data.size()), offset);
+    out.insert(out.end(), info.begin(), info.end());
+    out.insert(out.end(), tables.begin(), tables.end());
+    out.insert(out.end(), spec.data.begin(), spec.data.end());
+    WriteBytes(path, out);
+}
+
+std::vector<std::uint8_t> NoisyPixels(int width, int height, int components, std::uint32_t seed) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * components);
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < components; ++k) {
+                state = state * 1664525u + 1013904223u;
+                const int base =
+                    (x * (k + 1) * 255 / std::max(1, width) + y * (3 - k % 3) * 255 / std::max(1, height)) /
+                    3;
+                pixels[(static_cast<std::size_t>(y) * width + x) * components + k] =
+                    static_cast<std::uint8_t>(std::clamp(base + static_cast<int>(state >> 26) - 32, 0, 255));
+            }
+    return pixels;
+}
+
+void WriteJpeg(const std::string& path, const JpegSpec& spec, const std::vector<std::uint8_t>& pixels) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = static_cast<JDIMENSION>(spec.width);
+    cinfo.image_height = static_cast<JDIMENSION>(spec.height);
+    cinfo.input_components = spec.components;
+    cinfo.in_color_space = spec.components == 1 ? JCS_GRAYSCALE : spec.components == 4 ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    if (spec.components == 4) jpeg_set_colorspace(&cinfo, JCS_YCCK);
+    jpeg_set_quality(&cinfo, spec.quality, TRUE);
+    if (spec.components != 1) {
+        cinfo.comp_info[0].h_samp_factor = spec.lumaH;
+        cinfo.comp_info[0].v_samp_factor = spec.lumaV;
+    }
+    cinfo.optimize_coding = spec.optimised ? TRUE : FALSE;
+    cinfo.restart_in_rows = spec.restartRows;
+    if (spec.progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    const std::size_t rowBytes = static_cast<std::size_t>(spec.width) * spec.components;
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto* row = const_cast<JSAMPLE*>(&pixels[cinfo.next_scanline * rowBytes]);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(file);
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
