@@ -28,8 +28,9 @@ std::uint32_t Le32(const std::uint8_t* p) {
     return Le16(p) | (Le16(p + 2) << 16);
 }
 
-// One channel of a bit-field pixel: the mask's top eight bits at most, widened to eight bits by
-// repeating its high bits, so 5-bit 31 becomes 255.
+// One channel of a bit-field pixel. A channel of fewer than eight bits is shifted up (5-bit 31
+// becomes 248), as the window has always shown such pictures; of a wider channel the top eight
+// bits count, where the window used to show black.
 struct Channel {
     std::uint32_t mask = 0;
     unsigned shift = 0;
@@ -52,12 +53,7 @@ struct Channel {
     }
 
     std::uint8_t of(std::uint32_t pixel) const {
-        std::uint32_t value = (pixel & mask) >> shift;
-        if (missingBits == 0 || missingBits == 8) return static_cast<std::uint8_t>(value);
-        const unsigned width = 8 - missingBits;
-        value <<= missingBits;
-        for (unsigned filled = width; filled < 8; filled *= 2) value |= value >> filled;
-        return static_cast<std::uint8_t>(value);
+        return static_cast<std::uint8_t>(((pixel & mask) >> shift) << missingBits);
     }
 };
 

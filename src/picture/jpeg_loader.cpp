@@ -160,6 +160,9 @@ class JpegDecoder {
   private:
     DecodeOutcome Failure() const {
         if (errors_.msg_code == JERR_NO_SOI) return FailedDecode("not a JPEG file");
+        // The frame header gives the size before anything else can fail.
+        if (ExceedsMaxPictureSide(cinfo_.image_width, cinfo_.image_height))
+            return TooLargeDecode(cinfo_.image_width, cinfo_.image_height);
         if (source_.ranOut) return FailedDecode("truncated JPEG data");
         return FailedDecode(std::string("unsupported or corrupt JPEG data: ") + errors_.message);
     }

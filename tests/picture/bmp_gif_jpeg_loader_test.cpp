@@ -4,6 +4,7 @@
 
 #include "picture/picture_files.h"
 #include "picture/picture_loader.h"
+#include "picture/picture_result.h"
 #include "picture/picture_test_util.h"
 #include "support/test_support.h"
 
@@ -146,6 +147,127 @@ TEST(BmpGifJpegLoaders, DamagedOrUnknownFilesFailWithAReason) {
         EXPECT_EQ(picture.status, Status::Failed);
         EXPECT_EQ(picture.error, c.error);
     }
+}
+
+// Qt's reader for the same file, see-through pixels over the button face as the window shows them.
+std::vector<Colour> QtPixels(const std::string& path) {
+    const QImage image = QImage(QString::fromStdString(path), "BMP").convertToFormat(QImage::Format_RGBA8888);
+    std::vector<Colour> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            std::uint8_t rgb[3];
+            CompositeOverButtonFace(image.constScanLine(y) + 4 * x, rgb, 1);
+            pixels.push_back(Rgb(rgb[0], rgb[1], rgb[2]));
+        }
+    return pixels;
+}
+
+// Every valid encoding gives the pixels the window has always shown for it, so fighters made
+// from these pictures stay the same.
+TEST(BmpGifJpegLoaders, BmpPixelsAreThoseQtShows) {
+    std::vector<Colour> palette;
+    for (int i = 0; i < 256; ++i) palette.push_back(Rgb(i * 7, 255 - i, i / 3));
+    const auto stored = [](int width, int height, int bits, std::uint32_t seed) {
+        return test::NoisyPixels(static_cast<int>(test::BmpStride(width, bits)), height, 1, seed);
+    };
+    // Runs and literals that cover every pixel, ending each row and then the bitmap.
+    const std::vector<std::uint8_t> rle8 = {3, 9, 0, 3, 1, 2, 3, 0, 0, 0, 6, 5, 0, 1};
+    const struct {
+        const char* name;
+        test::BmpSpec spec;
+    } cases[] = {
+        {"1-bit, colour 0 white",
+         {.width = 33,
+          .height = 9,
+          .bits = 1,
+          .palette = {kWhite, Rgb(9, 8, 7)},
+          .data = stored(33, 9, 1, 1)}},
+        {"4-bit",
+         {.width = 13,
+          .height = 7,
+          .bits = 4,
+          .palette = std::vector<Colour>(palette.begin(), palette.begin() + 16),
+          .data = stored(13, 7, 4, 2)}},
+        {"4-bit, five colours used",
+         {.width = 13,
+          .height = 7,
+          .bits = 4,
+          .coloursUsed = 5,
+          .palette = std::vector<Colour>(palette.begin(), palette.begin() + 5),
+          .data = stored(13, 7, 4, 3)}},
+        {"8-bit top down",
+         {.width = 11, .height = -6, .bits = 8, .palette = palette, .data = stored(11, 6, 8, 4)}},
+        {"8-bit, oldest header",
+         {.width = 11,
+          .height = 6,
+          .headerSize = 12,
+          .bits = 8,
+          .palette = palette,
+          .data = stored(11, 6, 8, 5)}},
+        {"16-bit 5-5-5", {.width = 9, .height = 5, .bits = 16, .data = stored(9, 5, 16, 6)}},
+        {"16-bit 5-6-5",
+         {.width = 9,
+          .height = 5,
+          .bits = 16,
+          .compression = 3,
+          .masks = {0xF800, 0x07E0, 0x001F},
+          .data = stored(9, 5, 16, 7)}},
+        {"24-bit", {.width = 10, .height = 5, .bits = 24, .data = stored(10, 5, 24, 8)}},
+        {"24-bit, oldest header",
+         {.width = 10, .height = 5, .headerSize = 12, .bits = 24, .data = stored(10, 5, 24, 9)}},
+        {"32-bit, fourth byte unused", {.width = 7, .height = 5, .bits = 32, .data = stored(7, 5, 32, 10)}},
+        {"32-bit with alpha",
+         {.width = 7,
+          .height = 5,
+          .headerSize = 108,
+          .bits = 32,
+          .compression = 3,
+          .masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+          .data = stored(7, 5, 32, 11)}},
+        {"run-length 8-bit",
+         {.width = 6, .height = 2, .bits = 8, .compression = 1, .palette = palette, .data = rle8}},
+    };
+    test::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("case.bmp");
+        test::WriteBmp(path, c.spec);
+        const DisplayPicture picture = LoadDisplayPicture(path);
+        ASSERT_EQ(picture.status, Status::Ok) << picture.error;
+        EXPECT_EQ(PixelsOf(picture), QtPixels(path));
+    }
+}
+
+// Qt showed channels wider than eight bits as black; their top eight bits count.
+TEST(BmpGifJpegLoaders, BmpChannelsWiderThanEightBitsKeepTheirTopBits) {
+    const std::uint32_t pixel = (0x3FFu << 20) | (0x200u << 10) | 0x001u;
+    test::TempDir dir;
+    test::WriteBmp(
+        dir.file("wide.bmp"),
+        {.width = 1,
+         .height = 1,
+         .bits = 32,
+         .compression = 3,
+         .masks = {0x3FF00000, 0xFFC00, 0x3FF},
+         .data = {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+                  static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 24)}});
+    const DisplayPicture picture = LoadDisplayPicture(dir.file("wide.bmp"));
+    ASSERT_EQ(picture.status, Status::Ok) << picture.error;
+    EXPECT_EQ(PixelsOf(picture), std::vector<Colour>{Rgb(255, 128, 0)});
+}
+
+// Pixels that run-length data jumps over or leaves at the end are see-through.
+TEST(BmpGifJpegLoaders, PixelsRunLengthDataNeverSetsShowTheButtonFace) {
+    const std::vector<Colour> palette = {Rgb(10, 20, 30), Rgb(200, 100, 0)};
+    // Bottom row: one pixel, then a jump one right and one up; top row: one pixel, then the end.
+    const std::vector<std::uint8_t> data = {1, 0, 0, 2, 1, 1, 1, 1, 0, 1};
+    test::TempDir dir;
+    test::WriteBmp(dir.file("gaps.bmp"),
+                   {.width = 3, .height = 2, .bits = 8, .compression = 1, .palette = palette, .data = data});
+    const DisplayPicture picture = LoadDisplayPicture(dir.file("gaps.bmp"));
+    ASSERT_EQ(picture.status, Status::Ok) << picture.error;
+    EXPECT_EQ(PixelsOf(picture), (std::vector<Colour>{kButtonFace, kButtonFace, Rgb(200, 100, 0),
+                                                      Rgb(10, 20, 30), kButtonFace, kButtonFace}));
 }
 
 } // namespace

@@ -209,7 +209,7 @@ void WriteBmp(const std::string& path, const BmpSpec& spec) {
         PutLe32(info, static_cast<std::uint32_t>(spec.data.size()));
         PutLe32(info, 2835);
         PutLe32(info, 2835);
-        PutLe32(info, spec.coloursUsed);
+        PutLe32(info, spec.coloursUsed ? spec.coloursUsed : static_cast<std::uint32_t>(spec.palette.size()));
         PutLe32(info, 0);
     }
     std::vector<std::uint8_t> tables;

@@ -47,7 +47,7 @@ struct BmpSpec {
     std::uint32_t headerSize = 40;
     std::uint16_t bits = 24;
     std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
+    std::uint32_t coloursUsed = 0; // 0: as many as the palette holds
     std::vector<Colour> palette{};      // written as 4-byte entries, 3-byte with headerSize 12
     std::vector<std::uint32_t> masks{}; // after a 40-byte header, or inside a larger one
     std::vector<std::uint8_t> data{};   // the pixel rows, or the run-length stream
