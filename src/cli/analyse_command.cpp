@@ -61,7 +61,7 @@ int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
                "[--verbose]\n";
         return 2;
     }
-    ShowDecoderWarnings(options.verbose);
+    const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);
     int status = 0;
     for (const std::string& path : options.pictures) {
         HeadlessPlatform platform;

@@ -128,7 +128,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "battle: " << problem << "\n" << kBattleUsage;
         return 2;
     }
-    ShowDecoderWarnings(options.verbose);
+    const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);
     if (!options.seeded)
         options.setup.seed =
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

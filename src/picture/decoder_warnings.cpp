@@ -1,21 +1,24 @@
 #include "picture/decoder_warnings.h"
 
-#include <atomic>
-#include <iostream>
+#include <ostream>
 
 namespace vk2 {
 namespace {
 
-std::atomic<bool> gShowWarnings{false};
+std::ostream* gWarnings = nullptr;
 
 } // namespace
 
-void ShowDecoderWarnings(bool show) {
-    gShowWarnings = show;
+DecoderWarningsTo::DecoderWarningsTo(std::ostream* stream) : previous_(gWarnings) {
+    gWarnings = stream;
+}
+
+DecoderWarningsTo::~DecoderWarningsTo() {
+    gWarnings = previous_;
 }
 
 void ReportDecoderWarning(std::string_view format, std::string_view text) {
-    if (gShowWarnings) std::cerr << format << " warning: " << text << "\n";
+    if (gWarnings) *gWarnings << format << " warning: " << text << "\n";
 }
 
 } // namespace vk2

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -142,6 +144,48 @@ TEST(AnalyseCommand, SavesTheChartOfThePicture) {
     EXPECT_EQ(saved.width, 149);
     EXPECT_EQ(saved.height, 141);
     EXPECT_EQ(saved.image.pixel(0, 0), Rgb(100, 100, 100));
+}
+
+// A name is bytes: the JSON stays valid, and raw_path keeps the exact bytes.
+TEST(AnalyseCommand, NamesThatAreNotUtf8KeepTheirBytesInValidJson) {
+    test::TempDir dir;
+    const std::string plain = SolidPng(dir, "plain.png", Rgb(200, 30, 10));
+    const std::string odd = dir.file("\xff\xfe.png");
+    std::filesystem::copy_file(plain, odd);
+    const std::string missing = dir.file("gone\x82.jpg");
+
+    const CliResult r = RunCli({"analyse", "--json", odd, missing, plain});
+    EXPECT_EQ(r.status, 1);
+    const auto objects = JsonLines(r.out);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["path"], dir.file("\xEF\xBF\xBD\xEF\xBF\xBD.png"));
+    EXPECT_EQ(objects[0]["raw_path"], dir.file("\\xFF\\xFE.png"));
+    EXPECT_EQ(objects[0]["digit_code"], objects[2]["digit_code"]);
+    EXPECT_EQ(objects[1]["raw_path"], dir.file("gone\\x82.jpg"));
+    EXPECT_EQ(objects[1]["error"], "no such file");
+    EXPECT_FALSE(objects[2].contains("raw_path"));
+}
+
+// Damaged data that can still be read is analysed quietly; --verbose shows the libraries' words.
+TEST(AnalyseCommand, DecoderWarningsReachStandardErrorOnlyWithVerbose) {
+    test::TempDir dir;
+    const std::string path = dir.file("damaged.jpg");
+    test::WriteJpeg(path, {.width = 64, .height = 64, .restartRows = 1}, test::NoisyPixels(64, 64, 3, 9));
+    // Twenty bytes cut out of the second restart interval: the decoder meets the next marker early.
+    std::vector<std::uint8_t> bytes = test::ReadBytes(path);
+    const auto second = std::search_n(bytes.begin(), bytes.end(), 1, 0xD1,
+                                      [](std::uint8_t a, std::uint8_t b) { return a == b; });
+    ASSERT_NE(second, bytes.end());
+    bytes.erase(second - 22, second - 2);
+    test::WriteBytes(path, bytes);
+
+    const CliResult quiet = RunCli({"analyse", path});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    const CliResult verbose = RunCli({"analyse", path, "--verbose"});
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_NE(verbose.err.find("JPEG warning: Corrupt JPEG data"), std::string::npos) << verbose.err;
+    EXPECT_EQ(verbose.out, quiet.out);
 }
 
 } // namespace

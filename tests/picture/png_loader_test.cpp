@@ -217,5 +217,23 @@ TEST(PngLoader, HugeClaimInAHeaderWithNothingAfterItIsTooLarge) {
     EXPECT_EQ(picture.height, 100000);
 }
 
+// The rows after the last sample row are never read, so damage there does not refuse the
+// analysis; the whole picture for showing does need them.
+TEST(PngLoader, ReadingStopsAfterTheLastSampleRow) {
+    PngSpec layout{.width = 64, .height = 1000, .rows = test::NoisyPixels(64, 1000, 3, 4)};
+    test::TempDir dir;
+    test::WritePng(dir.file("whole.png"), layout);
+    std::vector<std::uint8_t> bytes = test::ReadBytes(dir.file("whole.png"));
+    // The last sample row is row 800 of 1000; libpng reads a few kilobytes ahead of the row.
+    bytes.resize(bytes.size() * 9 / 10);
+    test::WriteBytes(dir.file("cut.png"), bytes);
+
+    const LoadedPicture whole = LoadPicture(dir.file("whole.png"));
+    const LoadedPicture cut = LoadPicture(dir.file("cut.png"));
+    ASSERT_EQ(cut.status, Status::Ok) << cut.error;
+    EXPECT_EQ(cut.samples, whole.samples);
+    EXPECT_EQ(LoadDisplayPicture(dir.file("cut.png")).error, "truncated or corrupt PNG data");
+}
+
 } // namespace
 } // namespace vk2
