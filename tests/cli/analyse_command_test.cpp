@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/cli.h"
+#include "cli/cli_test_util.h"
 #include "picture/picture_files.h"
 #include "picture/picture_loader.h"
 #include "support/test_support.h"
@@ -14,17 +14,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CliResult;
+using test::RunCli;
 
 std::vector<ordered_json> JsonLines(const std::string& text) {
     std::vector<ordered_json> objects;

@@ -2,24 +2,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/cli.h"
+#include "cli/cli_test_util.h"
 #include "picture/picture_files.h"
 #include "support/test_support.h"
 
 namespace vk2 {
 namespace {
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = cli::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CliResult;
+using test::RunCli;
 
 // Parses every line as JSON; a line that is not JSON fails the test.
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
