@@ -150,8 +150,9 @@ TEST(BmpGifJpegLoaders, DamagedOrUnknownFilesFailWithAReason) {
 }
 
 // Qt's reader for the same file, see-through pixels over the button face as the window shows them.
-std::vector<Colour> QtPixels(const std::string& path) {
-    const QImage image = QImage(QString::fromStdString(path), "BMP").convertToFormat(QImage::Format_RGBA8888);
+std::vector<Colour> QtPixels(const std::string& path, const char* format = "BMP") {
+    const QImage image =
+        QImage(QString::fromStdString(path), format).convertToFormat(QImage::Format_RGBA8888);
     std::vector<Colour> pixels;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -268,6 +269,69 @@ TEST(BmpGifJpegLoaders, PixelsRunLengthDataNeverSetsShowTheButtonFace) {
     ASSERT_EQ(picture.status, Status::Ok) << picture.error;
     EXPECT_EQ(PixelsOf(picture), (std::vector<Colour>{kButtonFace, kButtonFace, Rgb(200, 100, 0),
                                                       Rgb(10, 20, 30), kButtonFace, kButtonFace}));
+}
+
+// The first frame lies on the logical screen as the window has always shown it: the rest of the
+// screen in the background colour, or see-through when the frame names a transparent colour.
+TEST(BmpGifJpegLoaders, GifPixelsAreThoseQtShows) {
+    std::vector<Colour> palette;
+    for (int i = 0; i < 16; ++i) palette.push_back(Rgb(i * 16, 255 - i * 9, (i * 77) % 256));
+    const auto indices = [](int width, int height) {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height);
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<std::uint8_t>((i * 5 + i / 7) % 16);
+        return out;
+    };
+    const struct {
+        const char* name;
+        test::GifFrameSpec spec;
+    } cases[] = {
+        {"interlaced",
+         {.screenWidth = 13,
+          .screenHeight = 21,
+          .globalPalette = palette,
+          .width = 13,
+          .height = 21,
+          .interlaced = true,
+          .indices = indices(13, 21)}},
+        {"frame inside a background",
+         {.screenWidth = 20,
+          .screenHeight = 15,
+          .background = 3,
+          .globalPalette = palette,
+          .left = 4,
+          .top = 5,
+          .width = 9,
+          .height = 6,
+          .indices = indices(9, 6)}},
+        {"frame inside a see-through screen",
+         {.screenWidth = 20,
+          .screenHeight = 15,
+          .globalPalette = palette,
+          .left = 2,
+          .top = 1,
+          .width = 9,
+          .height = 6,
+          .transparent = 5,
+          .indices = indices(9, 6)}},
+        {"own colour table",
+         {.screenWidth = 8,
+          .screenHeight = 8,
+          .globalPalette = palette,
+          .width = 8,
+          .height = 8,
+          .localPalette = std::vector<Colour>(palette.rbegin(), palette.rend()),
+          .indices = indices(8, 8)}},
+    };
+    test::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("case.gif");
+        test::WriteGifFrame(path, c.spec);
+        const DisplayPicture picture = LoadDisplayPicture(path);
+        ASSERT_EQ(picture.status, Status::Ok) << picture.error;
+        EXPECT_EQ(PixelsOf(picture), QtPixels(path, "GIF"));
+        EXPECT_EQ(LoadPicture(path).samples, SampleImage(picture.image));
+    }
 }
 
 } // namespace

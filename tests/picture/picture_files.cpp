@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
+#include <gif_lib.h>
 #include <iterator>
 #include <jpeglib.h>
 #include <stdexcept>
@@ -149,6 +150,49 @@ void WriteGif(const std::string& path, int width, int height, const std::vector<
     out.insert(out.end(), data.begin(), data.end());
     out.push_back(0x3B);
     WriteBytes(path, out);
+}
+
+namespace {
+
+ColorMapObject* ColourTable(const std::vector<Colour>& palette) {
+    if (palette.empty()) return nullptr;
+    std::vector<GifColorType> colours;
+    for (Colour c : palette)
+        colours.push_back({static_cast<GifByteType>(RedOf(c)), static_cast<GifByteType>(GreenOf(c)),
+                           static_cast<GifByteType>(BlueOf(c))});
+    return GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
+}
+
+} // namespace
+
+void WriteGifFrame(const std::string& path, const GifFrameSpec& spec) {
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    if (!gif) throw std::runtime_error("cannot write " + path);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* global = ColourTable(spec.globalPalette);
+    ColorMapObject* local = ColourTable(spec.localPalette);
+    EGifPutScreenDesc(gif, spec.screenWidth, spec.screenHeight, 8, spec.background, global);
+    if (spec.transparent) {
+        const GifByteType control[4] = {1, 0, 0, static_cast<GifByteType>(*spec.transparent)};
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control);
+    }
+    EGifPutImageDesc(gif, spec.left, spec.top, spec.width, spec.height, spec.interlaced, local);
+    std::vector<int> order;
+    constexpr std::pair<int, int> kPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    for (const auto& [start, step] :
+         spec.interlaced ? std::vector<std::pair<int, int>>(std::begin(kPasses), std::end(kPasses))
+                         : std::vector<std::pair<int, int>>{{0, 1}})
+        for (int y = start; y < spec.height; y += step) order.push_back(y);
+    std::vector<GifPixelType> line(static_cast<std::size_t>(spec.width));
+    for (int y : order) {
+        std::copy_n(spec.indices.begin() + static_cast<std::ptrdiff_t>(y) * spec.width, spec.width,
+                    line.begin());
+        EGifPutLine(gif, line.data(), spec.width);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(global);
+    GifFreeMapObject(local);
 }
 
 void WriteBmpWithAlpha(const std::string& path, int width, int height, const std::vector<Rgba>& pixels) {

@@ -32,6 +32,23 @@ void WritePngHeader(const std::string& path, std::uint32_t width, std::uint32_t 
 void WriteGif(const std::string& path, int width, int height, const std::vector<Colour>& palette,
               const std::vector<std::uint8_t>& indices, std::optional<std::uint8_t> transparentIndex);
 
+// A GIF of one frame anywhere on its logical screen, written through giflib.
+struct GifFrameSpec {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int background = 0;                  // index into the global table
+    std::vector<Colour> globalPalette{}; // 2, 4, ... 256 entries, or none
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool interlaced = false;
+    std::vector<Colour> localPalette{}; // or none
+    std::optional<int> transparent{};
+    std::vector<std::uint8_t> indices{}; // the frame's rows top to bottom
+};
+void WriteGifFrame(const std::string& path, const GifFrameSpec& spec);
+
 struct Rgba {
     std::uint8_t r, g, b, a;
 };
@@ -47,7 +64,7 @@ struct BmpSpec {
     std::uint32_t headerSize = 40;
     std::uint16_t bits = 24;
     std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0; // 0: as many as the palette holds
+    std::uint32_t coloursUsed = 0;      // 0: as many as the palette holds
     std::vector<Colour> palette{};      // written as 4-byte entries, 3-byte with headerSize 12
     std::vector<std::uint32_t> masks{}; // after a 40-byte header, or inside a larger one
     std::vector<std::uint8_t> data{};   // the pixel rows, or the run-length stream
