@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +25,12 @@ std::uint32_t Le16(const std::uint8_t* p) {
 }
 std::uint32_t Le32(const std::uint8_t* p) {
     return Le16(p) | (Le16(p + 2) << 16);
+}
+
+void PutColour(std::uint8_t* rgb, Colour c) {
+    rgb[0] = static_cast<std::uint8_t>(RedOf(c));
+    rgb[1] = static_cast<std::uint8_t>(GreenOf(c));
+    rgb[2] = static_cast<std::uint8_t>(BlueOf(c));
 }
 
 // One channel of a bit-field pixel. A channel of fewer than eight bits is shifted up (5-bit 31
@@ -172,12 +177,8 @@ class RowConverter {
 
     // A row of palette indices, one a byte.
     const std::uint8_t* fromIndices(const std::uint8_t* indices) {
-        for (std::size_t x = 0; x < static_cast<std::size_t>(layout_.width); ++x) {
-            const Colour c = palette_[indices[x]];
-            rgb_[3 * x] = static_cast<std::uint8_t>(RedOf(c));
-            rgb_[3 * x + 1] = static_cast<std::uint8_t>(GreenOf(c));
-            rgb_[3 * x + 2] = static_cast<std::uint8_t>(BlueOf(c));
-        }
+        for (std::size_t x = 0; x < static_cast<std::size_t>(layout_.width); ++x)
+            PutColour(&rgb_[3 * x], palette_[indices[x]]);
         return rgb_.data();
     }
 
@@ -309,12 +310,9 @@ class RunLengthDecoder {
     void flush() {
         const int y = layout_.fileRow(fileRow_);
         rgb_.resize(row_.size() * 3);
-        for (std::size_t x = 0; x < row_.size(); ++x) {
-            const Colour c = row_[x] == kUnset ? kButtonFace : palette_[static_cast<std::size_t>(row_[x])];
-            rgb_[3 * x] = static_cast<std::uint8_t>(RedOf(c));
-            rgb_[3 * x + 1] = static_cast<std::uint8_t>(GreenOf(c));
-            rgb_[3 * x + 2] = static_cast<std::uint8_t>(BlueOf(c));
-        }
+        for (std::size_t x = 0; x < row_.size(); ++x)
+            PutColour(&rgb_[3 * x],
+                      row_[x] == kUnset ? kButtonFace : palette_[static_cast<std::size_t>(row_[x])]);
         sink_.putRow(y, 0, rgb_.data());
         std::fill(row_.begin(), row_.end(), kUnset);
     }
