@@ -40,14 +40,19 @@ std::pair<int, int> CoveredSpan(int i, int n, int extent) {
 
 } // namespace
 
-RgbImage ScaledToFit(RgbImage image, int maxWidth, int maxHeight) {
-    if (maxWidth <= 0 || maxHeight <= 0 || (image.width <= maxWidth && image.height <= maxHeight))
-        return image;
-    // The side that must shrink most sets the scale; the other follows, rounded, at least 1.
+PictureSize FittedSize(int width, int height, int maxWidth, int maxHeight) {
+    if (maxWidth <= 0 || maxHeight <= 0 || (width <= maxWidth && height <= maxHeight)) return {width, height};
+    // The side that must shrink most sets the scale; the other follows, rounded.
     const double scale =
-        std::min(static_cast<double>(maxWidth) / image.width, static_cast<double>(maxHeight) / image.height);
-    const int width = std::clamp(static_cast<int>(image.width * scale + 0.5), 1, maxWidth);
-    const int height = std::clamp(static_cast<int>(image.height * scale + 0.5), 1, maxHeight);
+        std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
+    return {std::clamp(static_cast<int>(width * scale + 0.5), 1, maxWidth),
+            std::clamp(static_cast<int>(height * scale + 0.5), 1, maxHeight)};
+}
+
+RgbImage Shrunk(RgbImage image, PictureSize size) {
+    const int width = size.width;
+    const int height = size.height;
+    if (width >= image.width && height >= image.height) return image;
     RgbImage out(width, height);
     for (int y = 0; y < height; ++y) {
         const auto [top, bottom] = CoveredSpan(y, height, image.height);

@@ -132,14 +132,15 @@ class JpegDecoder {
         // smooth upsampling of the colour planes.
         cinfo_.dct_method = JDCT_ISLOW;
         cinfo_.do_fancy_upsampling = TRUE;
+        cinfo_.scale_num = 1;
+        cinfo_.scale_denom = static_cast<unsigned>(sink.acceptedReduction(
+            static_cast<int>(cinfo_.image_width), static_cast<int>(cinfo_.image_height)));
         if (cinfo_.out_color_space != JCS_GRAYSCALE && cinfo_.out_color_space != JCS_RGB &&
             cinfo_.out_color_space != JCS_CMYK)
             return FailedDecode("unsupported JPEG colour space");
         jpeg_start_decompress(&cinfo_);
 
-        const auto width = static_cast<int>(cinfo_.output_width);
-        const auto height = static_cast<int>(cinfo_.output_height);
-        sink.begin(width, height);
+        sink.begin(static_cast<int>(cinfo_.output_width), static_cast<int>(cinfo_.output_height));
         const JDIMENSION firstColumn = crop(sink.columns());
         JSAMPARRAY decoded = cinfo_.mem->alloc_sarray(
             reinterpret_cast<j_common_ptr>(&cinfo_), JPOOL_IMAGE,
@@ -154,7 +155,7 @@ class JpegDecoder {
             sink.putRow(y, static_cast<int>(firstColumn), rgb[0]);
         }
         if (source_.ranOut) return FailedDecode("truncated JPEG data");
-        return DecodedSize(width, height);
+        return DecodedSize(static_cast<int>(cinfo_.image_width), static_cast<int>(cinfo_.image_height));
     }
 
   private:

@@ -1,6 +1,7 @@
 // JPEG files through libjpeg-turbo. Only the wanted columns (with a margin) are transformed and
 // the rows between wanted rows are skipped, with pixels bit-identical to a full decode; the
-// decode stops after the last wanted row.
+// decode stops after the last wanted row. A picture for a small frame is decoded at 1/2, 1/4 or
+// 1/8 of its size when that still covers the frame.
 #pragma once
 
 #include "picture/picture_file.h"

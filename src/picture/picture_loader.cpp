@@ -83,9 +83,10 @@ LoadedPicture LoadPicture(const std::string& path) {
 }
 
 DisplayPicture LoadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
-    ImageSink sink;
+    ImageSink sink(maxWidth, maxHeight);
     DisplayPicture picture = Described<DisplayPicture>(Decode(path, sink));
-    if (picture.status == PictureStatus::Ok) picture.image = ScaledToFit(sink.take(), maxWidth, maxHeight);
+    if (picture.status == PictureStatus::Ok)
+        picture.image = Shrunk(sink.take(), FittedSize(picture.width, picture.height, maxWidth, maxHeight));
     return picture;
 }
 

@@ -28,6 +28,17 @@ void SampleSink::putRow(int y, int firstColumn, const std::uint8_t* rgb) {
     }
 }
 
+// The largest reduction that still leaves at least the pixels of the fitted size, so the last
+// step to that size averages pixels rather than inventing them.
+int ImageSink::acceptedReduction(int width, int height) const {
+    const PictureSize fitted = FittedSize(width, height, frameWidth_, frameHeight_);
+    for (const int reduction : {8, 4, 2})
+        if ((width + reduction - 1) / reduction >= fitted.width &&
+            (height + reduction - 1) / reduction >= fitted.height)
+            return reduction;
+    return 1;
+}
+
 void ImageSink::begin(int width, int height) {
     image_ = RgbImage(width, height);
     rows_.resize(static_cast<std::size_t>(height));

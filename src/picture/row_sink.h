@@ -18,7 +18,14 @@ struct ColumnSpan {
 class RowSink {
   public:
     virtual ~RowSink() = default;
-    // Called once the size is known and accepted, before any row.
+    // A decoder that can shrink the picture while it decodes (JPEG by 1/2, 1/4 or 1/8) may hand
+    // over the picture reduced by this factor (1, 2, 4 or 8) instead.
+    virtual int acceptedReduction(int width, int height) const {
+        (void)width, (void)height;
+        return 1;
+    }
+    // Called once the size is known and accepted, before any row; the size of the picture as it
+    // will be handed over, after any reduction.
     virtual void begin(int width, int height) = 0;
     // The wanted rows, top to bottom, each inside the picture.
     virtual const std::vector<int>& rows() const = 0;
@@ -46,9 +53,13 @@ class SampleSink final : public RowSink {
     SampleColours samples_{};
 };
 
-// Every pixel of the picture.
+// Every pixel of the picture, or of a picture reduced to no less than what fits the frame.
 class ImageSink final : public RowSink {
   public:
+    // 0 for either side of the frame: the whole picture.
+    ImageSink(int frameWidth, int frameHeight) : frameWidth_(frameWidth), frameHeight_(frameHeight) {}
+
+    int acceptedReduction(int width, int height) const override;
     void begin(int width, int height) override;
     const std::vector<int>& rows() const override { return rows_; }
     ColumnSpan columns() const override { return {0, image_.width - 1}; }
@@ -57,6 +68,8 @@ class ImageSink final : public RowSink {
     RgbImage take() { return std::move(image_); }
 
   private:
+    int frameWidth_;
+    int frameHeight_;
     std::vector<int> rows_;
     RgbImage image_;
 };

@@ -115,5 +115,36 @@ TEST(JpegLoader, DataEndingBeforeTheLastSampleRowIsRefused) {
     EXPECT_EQ(LoadDisplayPicture(dir.file("cut.jpg")).error, "truncated JPEG data");
 }
 
+// A picture for a small frame is decoded at a fraction of its size and still looks like the
+// whole picture shrunk to the frame.
+TEST(JpegLoader, PictureForASmallFrameLooksLikeTheWholePictureShrunk) {
+    std::vector<std::uint8_t> gradient;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            gradient.insert(gradient.end(), {static_cast<std::uint8_t>(x * 255 / 800),
+                                             static_cast<std::uint8_t>(y * 255 / 600), 128});
+    test::TempDir dir;
+    const std::string path = dir.file("gradient.jpg");
+    test::WriteJpeg(path, {.width = 800, .height = 600, .quality = 95}, gradient);
+
+    const struct {
+        int frameWidth, frameHeight, width, height;
+    } cases[] = {{100, 100, 100, 75}, {300, 300, 300, 225}, {799, 600, 799, 599}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frameWidth << " x " << c.frameHeight);
+        const DisplayPicture shown = LoadDisplayPicture(path, c.frameWidth, c.frameHeight);
+        ASSERT_EQ(shown.status, PictureStatus::Ok) << shown.error;
+        EXPECT_EQ(shown.width, 800);
+        EXPECT_EQ(shown.height, 600);
+        const RgbImage expected = Shrunk(FullDecode(path), {c.width, c.height});
+        ASSERT_EQ(shown.image.width, c.width);
+        ASSERT_EQ(shown.image.height, c.height);
+        int worst = 0;
+        for (std::size_t i = 0; i < expected.rgb.size(); ++i)
+            worst = std::max(worst, std::abs(shown.image.rgb[i] - expected.rgb[i]));
+        EXPECT_LE(worst, 3);
+    }
+}
+
 } // namespace
 } // namespace vk2
