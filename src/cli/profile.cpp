@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "game/elements.h"
-#include "model/fighter_table.h"
 #include "game/status_sheet.h"
+#include "model/fighter_table.h"
 
 namespace vk2::cli {
 namespace {
@@ -53,7 +53,7 @@ Json ProfileJson(const Game& game, const std::string& path) {
     const FighterTable& f = game.f;
     const SlotIndex s = kPreviewSlot;
     Json j;
-    j["path"] = path;
+    AddPath(j, path);
     j["width"] = f.pictureWidth[s];
     j["height"] = f.pictureHeight[s];
     j["red_sum"] = f.redSum[s];
