@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/chart.h"
+#include "picture/decoder_warnings.h"
 #include "picture/png_save.h"
 
 namespace vk2::cli {
@@ -16,7 +17,8 @@ struct AnalyseOptions {
     std::vector<std::string> pictures;
     int herbs = 2; // as in a fresh game
     bool json = false;
-    std::string chart; // where to save the chart of the last analysed picture
+    bool verbose = false; // the decoding libraries' warnings on standard error
+    std::string chart;    // where to save the chart of the last analysed picture
 };
 
 // Returns an error text, empty when the arguments are well formed.
@@ -25,6 +27,8 @@ std::string ParseOptions(const std::vector<std::string>& args, AnalyseOptions& o
         const std::string& a = args[i];
         if (a == "--json") {
             options.json = true;
+        } else if (a == "--verbose") {
+            options.verbose = true;
         } else if (a == "--herbs") {
             if (i + 1 >= args.size() || (args[i + 1] != "0" && args[i + 1] != "1" && args[i + 1] != "2"))
                 return "--herbs takes 0, 1 or 2";
@@ -53,9 +57,11 @@ int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     AnalyseOptions options;
     if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
         err << "analyse: " << problem
-            << "\nusage: vellumark2-cli analyse PICTURE... [--herbs 0|1|2] [--json] [--chart FILE.png]\n";
+            << "\nusage: vellumark2-cli analyse PICTURE... [--herbs 0|1|2] [--json] [--chart FILE.png] "
+               "[--verbose]\n";
         return 2;
     }
+    const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);
     int status = 0;
     for (const std::string& path : options.pictures) {
         HeadlessPlatform platform;
@@ -66,14 +72,17 @@ int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const AnalysisOutcome outcome = AnalysePicture(game);
         if (outcome.kind != AnalysisOutcome::Kind::Analysed) {
             status = 1;
-            if (options.json)
-                out << Json{{"path", path}, {"error", FailureText(outcome)}}.dump() << "\n";
-            else
+            if (options.json) {
+                Json failure;
+                AddPath(failure, path);
+                failure["error"] = FailureText(outcome);
+                out << JsonLine(failure) << "\n";
+            } else
                 err << path << ": " << FailureText(outcome) << "\n";
             continue;
         }
         if (options.json)
-            out << ProfileJson(game, path).dump() << "\n";
+            out << JsonLine(ProfileJson(game, path)) << "\n";
         else
             out << ProfileText(game, path);
         if (!options.chart.empty()) {

@@ -1,34 +1,38 @@
 #include "cli/battle_command.h"
 
+#include <charconv>
 #include <chrono>
 #include <ostream>
+#include <sstream>
 
 #include "cli/battle_runner.h"
 #include "cli/headless_platform.h"
 #include "cli/profile.h"
 #include "core/text.h"
+#include "picture/decoder_warnings.h"
 
 namespace vk2::cli {
 namespace {
 
 constexpr const char* kBattleUsage =
     "usage: vellumark2-cli battle LEFT... -- RIGHT... [--seed N] [--booty on|off] "
-    "[--max-turns N] [--json] [--repeat N] [--quiet]\n";
+    "[--max-turns N] [--json] [--repeat N] [--quiet] [--verbose]\n";
 
 struct BattleOptions {
     BattleSetup setup;
     bool seeded = false;
     bool json = false;
     bool quiet = false;
+    bool verbose = false; // the decoding libraries' warnings on standard error
     int repeat = 1;
 };
 
-// A whole number in [low, high] from an option's argument.
+// A whole number in [low, high] from an option's argument; any 64-bit value can be asked for.
 bool ParseCount(const std::string& text, std::uint64_t low, std::uint64_t high, std::uint64_t& value) {
-    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    value = std::stoull(text);
-    return value >= low && value <= high;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && stop == end && value >= low && value <= high;
 }
 
 std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& options) {
@@ -44,6 +48,8 @@ std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& op
             options.json = true;
         } else if (a == "--quiet") {
             options.quiet = true;
+        } else if (a == "--verbose") {
+            options.verbose = true;
         } else if (a == "--seed") {
             const std::string* v = next();
             if (!v || !ParseCount(*v, 0, UINT64_MAX, n)) return "--seed takes a whole number";
@@ -82,9 +88,12 @@ void PrintTurn(const TurnRecord& turn, bool json, std::ostream& out) {
     if (json) {
         Json lines = Json::array();
         for (const auto& [slot, text] : turn.lines) lines.push_back(Json::array({slot, text}));
-        out << Json{{"turn", turn.turn},       {"actor", turn.actor},   {"name", turn.actorName},
-                    {"command", turn.command}, {"target", turn.target}, {"lines", lines}}
-                   .dump()
+        out << JsonLine(Json{{"turn", turn.turn},
+                             {"actor", turn.actor},
+                             {"name", turn.actorName},
+                             {"command", turn.command},
+                             {"target", turn.target},
+                             {"lines", lines}})
             << "\n";
         return;
     }
@@ -119,6 +128,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << "battle: " << problem << "\n" << kBattleUsage;
         return 2;
     }
+    const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);
     if (!options.seeded)
         options.setup.seed =
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -146,7 +156,8 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         turns += result.turns;
         if (options.quiet) continue;
         if (options.json)
-            out << Json{{"seed", setup.seed}, {"result", EndingText(result)}, {"turns", result.turns}}.dump()
+            out << JsonLine(
+                       Json{{"seed", setup.seed}, {"result", EndingText(result)}, {"turns", result.turns}})
                 << "\n";
         else
             out << EndingText(result) << "\n";
@@ -154,10 +165,26 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (options.repeat > 1 || options.quiet) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const long long perSecond = seconds > 0 ? static_cast<long long>(options.repeat / seconds) : 0;
+        if (options.json) {
+            std::ostringstream hex;
+            hex << std::hex << checksum;
+            out << JsonLine(Json{{"battles", options.repeat},
+                                 {"first_seed", options.setup.seed},
+                                 {"left", endings[0]},
+                                 {"right", endings[1]},
+                                 {"none", endings[2]},
+                                 {"turn_limit", endings[3]},
+                                 {"turns", turns},
+                                 {"checksum", hex.str()},
+                                 {"battles_per_second", perSecond}})
+                << "\n";
+            return 0;
+        }
         out << options.repeat << " battles from seed " << options.setup.seed << ": left " << endings[0]
             << ", right " << endings[1] << ", none " << endings[2] << ", turn limit " << endings[3] << "; "
-            << turns << " turns; checksum " << std::hex << checksum << std::dec << "; "
-            << (seconds > 0 ? static_cast<long long>(options.repeat / seconds) : 0) << " battles/s\n";
+            << turns << " turns; checksum " << std::hex << checksum << std::dec << "; " << perSecond
+            << " battles/s\n";
     }
     return 0;
 }

@@ -10,10 +10,10 @@ namespace vk2::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vellumark2-cli analyse PICTURE... [--herbs 0|1|2] [--json] [--chart FILE.png]\n"
+    "usage: vellumark2-cli analyse PICTURE... [--herbs 0|1|2] [--json] [--chart FILE.png] [--verbose]\n"
     "       vellumark2-cli script FILE\n"
     "       vellumark2-cli battle LEFT... -- RIGHT... [--seed N] [--booty on|off] [--max-turns N] [--json]\n"
-    "                             [--repeat N] [--quiet]\n";
+    "                             [--repeat N] [--quiet] [--verbose]\n";
 
 } // namespace
 

@@ -8,4 +8,8 @@ LoadedPicture HeadlessPlatform::loadPicture(const std::string& path) {
     return LoadPicture(path);
 }
 
+DisplayPicture HeadlessPlatform::loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
+    return LoadDisplayPicture(path, maxWidth, maxHeight);
+}
+
 } // namespace vk2::cli

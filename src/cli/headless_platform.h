@@ -9,6 +9,7 @@ namespace vk2::cli {
 class HeadlessPlatform : public Platform {
   public:
     LoadedPicture loadPicture(const std::string& path) override;
+    DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
 };
 
 } // namespace vk2::cli

@@ -53,7 +53,7 @@ Json ProfileJson(const Game& game, const std::string& path) {
     const FighterTable& f = game.f;
     const SlotIndex s = kPreviewSlot;
     Json j;
-    j["path"] = path;
+    AddPath(j, path);
     j["width"] = f.pictureWidth[s];
     j["height"] = f.pictureHeight[s];
     j["red_sum"] = f.redSum[s];

@@ -3,13 +3,10 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "cli/json_text.h"
 #include "game/game.h"
 
 namespace vk2::cli {
-
-using Json = nlohmann::ordered_json;
 
 // The profile of the preview slot; `path` is the picture as the user named it.
 Json ProfileJson(const Game& game, const std::string& path);

@@ -22,4 +22,17 @@ struct RgbImage {
     void setPixel(int x, int y, Colour c);
 };
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The largest size with the proportions of width x height that fits maxWidth x maxHeight (each
+// side at least 1); the size itself when it fits already or when a side of the frame is 0.
+PictureSize FittedSize(int width, int height, int maxWidth, int maxHeight);
+
+// The image shrunk to the given size, each new pixel the average of the pixels it covers; an
+// image no larger than that is left as it is.
+RgbImage Shrunk(RgbImage image, PictureSize size);
+
 } // namespace vk2

@@ -32,8 +32,17 @@ class Platform {
         (void)filter;
         return {};
     }
-    // Reads a picture file; pictures over kMaxPictureSide are refused from their header.
+    // Reads a picture file's size and its sixteen sample pixels, all that the analysis needs;
+    // pictures over kMaxPictureSide are refused from their header.
     virtual LoadedPicture loadPicture(const std::string& path) = 0;
+    // Reads a picture for showing, scaled down to fit maxWidth x maxHeight with its proportions
+    // kept (0 for either: the whole picture). A platform that shows nothing reads nothing.
+    virtual DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
+        (void)path, (void)maxWidth, (void)maxHeight;
+        DisplayPicture nothing;
+        nothing.error = "pictures are not shown here";
+        return nothing;
+    }
 };
 
 } // namespace vk2

@@ -101,10 +101,6 @@ void AddHerbs(StartingKit& kit, int herbOption) {
         kit.items.insert(kit.items.begin(), {kHerb, kItemConsumable});
 }
 
-Colour SamplePixel(const RgbImage& image, int x, int y) {
-    return image.contains(x, y) ? image.pixel(x, y) : kWhite;
-}
-
 // Repeats x = Int((x + sizeTerm) * factor) + addend at least once, until x passes the limit.
 std::int32_t Iterate(std::int32_t x, std::int32_t sizeTerm, double factor, std::int32_t addend,
                      std::int32_t limit) {
@@ -130,17 +126,12 @@ void ShowPreview(Game& game) {
     FitPicture(game, kPreviewSlot);
 }
 
-ColourSums SampleSums(const RgbImage& image, int width, int height) {
+ColourSums SampleSums(const SampleColours& samples) {
     ColourSums sums;
-    for (int j = 1; j <= 4; ++j) {
-        for (int i = 1; i <= 4; ++i) {
-            const auto x = static_cast<int>(RoundHalfEven(i * static_cast<double>(width) / 5));
-            const auto y = static_cast<int>(RoundHalfEven(j * static_cast<double>(height) / 5));
-            const Colour c = SamplePixel(image, x, y);
-            sums.red += RedOf(c);
-            sums.green += GreenOf(c);
-            sums.blue += BlueOf(c);
-        }
+    for (const Colour c : samples) {
+        sums.red += RedOf(c);
+        sums.green += GreenOf(c);
+        sums.blue += BlueOf(c);
     }
     return sums;
 }
@@ -211,7 +202,7 @@ AnalysisOutcome AnalysePicture(Game& game, AnalysisMode mode) {
     }
 
     FighterTable& f = game.f;
-    const ColourSums sums = SampleSums(picture.image, picture.width, picture.height);
+    const ColourSums sums = SampleSums(picture.samples);
     f.redSum[kPreviewSlot] = static_cast<std::int16_t>(sums.red);
     f.greenSum[kPreviewSlot] = static_cast<std::int16_t>(sums.green);
     f.blueSum[kPreviewSlot] = static_cast<std::int16_t>(sums.blue);

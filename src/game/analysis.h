@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/image.h"
+#include "core/picture_source.h"
 #include "form/controls.h"
 #include "model/fighter_table.h"
 
@@ -34,8 +34,8 @@ struct ColourSums {
     int blue = 0;
 };
 
-// Sums of the sixteen sample pixels; a sample point outside the picture counts as white.
-ColourSums SampleSums(const RgbImage& image, int width, int height);
+// Sums of the sixteen sample pixels (a sample point outside the picture comes as white).
+ColourSums SampleSums(const SampleColours& samples);
 // The element the colour sums give (0-9).
 int ElementFromSums(int r, int g, int b);
 // The sixteen-digit code of the sums and the picture size.

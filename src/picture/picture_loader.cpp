@@ -1,41 +1,93 @@
 #include "picture/picture_loader.h"
 
-#include <filesystem>
-#include <optional>
-#include <system_error>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
 
-#include "core/text.h"
-#include "picture/image_reader_loader.h"
-#include "picture/picture_result.h"
+#include "picture/bmp_loader.h"
+#include "picture/gif_loader.h"
+#include "picture/jpeg_loader.h"
 #include "picture/png_loader.h"
 
 namespace vk2 {
 namespace {
 
-// Why the path cannot hold a picture at all, checked before any decoder sees it.
-std::optional<std::string> FileProblem(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return "no such file";
-    if (error) return "cannot read the file: " + error.message();
-    if (fs::is_directory(status)) return "is a directory";
-    if (!fs::is_regular_file(status)) return "not a regular file";
-    if (fs::file_size(path, error) == 0 && !error) return "file is empty";
-    return std::nullopt;
+using Decoder = DecodeOutcome (*)(PictureFile&, RowSink&);
+
+struct ExtensionRow {
+    std::string_view extension; // lower case, without the dot
+    Decoder decode;
+};
+
+// extension, decoder
+constexpr std::array kDecodersByExtension{
+    ExtensionRow{"bmp", DecodeBmp},  // bitmap
+    ExtensionRow{"dib", DecodeBmp},  // bitmap under its older name
+    ExtensionRow{"gif", DecodeGif},  // GIF
+    ExtensionRow{"jpg", DecodeJpeg}, // JPEG
+    ExtensionRow{"jpeg", DecodeJpeg}, ExtensionRow{"jpe", DecodeJpeg}, ExtensionRow{"jfif", DecodeJpeg},
+};
+
+// The bytes after the last dot of the file name, lower-cased; a name is taken as bytes, so a
+// path that is not valid UTF-8 is handled like any other.
+std::string LowerCaseExtension(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
 }
 
 // ".png" and ".PNG" go to our own PNG decoder; a mixed-case ending does not.
 bool NamesPng(const std::string& path) {
-    const std::string ending = Right(path, 2);
-    return ending == "ng" || ending == "NG";
+    return path.size() >= 2 && (path.ends_with("ng") || path.ends_with("NG"));
+}
+
+Decoder DecoderFor(const std::string& path) {
+    if (NamesPng(path)) return DecodePng;
+    const std::string extension = LowerCaseExtension(path);
+    const auto it = std::find_if(kDecodersByExtension.begin(), kDecodersByExtension.end(),
+                                 [&](const ExtensionRow& row) { return row.extension == extension; });
+    return it == kDecodersByExtension.end() ? nullptr : it->decode;
+}
+
+DecodeOutcome Decode(const std::string& path, RowSink& sink) {
+    PictureFile file(path);
+    if (file.problem()) return FailedDecode(*file.problem());
+    const Decoder decode = DecoderFor(path);
+    if (!decode) return FailedDecode("unsupported picture type");
+    return decode(file, sink);
+}
+
+template <class Picture> Picture Described(const DecodeOutcome& outcome) {
+    Picture picture;
+    picture.status = outcome.status;
+    picture.error = outcome.error;
+    if (outcome.status != PictureStatus::Failed) {
+        picture.width = outcome.width;
+        picture.height = outcome.height;
+    }
+    return picture;
 }
 
 } // namespace
 
 LoadedPicture LoadPicture(const std::string& path) {
-    if (const auto problem = FileProblem(path)) return FailedPicture(*problem);
-    return NamesPng(path) ? LoadPng(path) : LoadWithImageReader(path);
+    SampleSink sink;
+    LoadedPicture picture = Described<LoadedPicture>(Decode(path, sink));
+    if (picture.status == PictureStatus::Ok) picture.samples = sink.samples();
+    return picture;
+}
+
+DisplayPicture LoadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
+    ImageSink sink(maxWidth, maxHeight);
+    DisplayPicture picture = Described<DisplayPicture>(Decode(path, sink));
+    if (picture.status == PictureStatus::Ok)
+        picture.image = Shrunk(sink.take(), FittedSize(picture.width, picture.height, maxWidth, maxHeight));
+    return picture;
 }
 
 } // namespace vk2

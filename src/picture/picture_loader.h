@@ -1,6 +1,5 @@
-// Reading picture files into RGB pixels. The path's last two characters decide the decoder:
-// "ng" or "NG" goes to the PNG loader, anything else to Qt's image reader with the format taken
-// from the extension (no content sniffing).
+// Reading picture files. The path's last two characters decide the decoder: "ng" or "NG" goes to
+// the PNG loader; otherwise the extension names BMP, GIF or JPEG. The content is never sniffed.
 #pragma once
 
 #include <string>
@@ -9,6 +8,11 @@
 
 namespace vk2 {
 
+// The size and the sixteen sample pixels, reading no more of the file than they need.
 LoadedPicture LoadPicture(const std::string& path);
+
+// The picture for showing, scaled down to fit maxWidth x maxHeight with its proportions kept;
+// 0 for either side shows the whole picture.
+DisplayPicture LoadDisplayPicture(const std::string& path, int maxWidth = 0, int maxHeight = 0);
 
 } // namespace vk2

@@ -1,5 +1,7 @@
 #include "picture/picture_result.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "core/colour.h"
@@ -18,28 +20,28 @@ bool ExceedsMaxPictureSide(long long width, long long height) {
     return width > kMaxPictureSide || height > kMaxPictureSide;
 }
 
-LoadedPicture FailedPicture(std::string reason) {
-    LoadedPicture picture;
-    picture.status = LoadedPicture::Status::Failed;
-    picture.error = std::move(reason);
-    return picture;
+DecodeOutcome FailedDecode(std::string reason) {
+    DecodeOutcome outcome;
+    outcome.error = std::move(reason);
+    return outcome;
 }
 
-LoadedPicture TooLargePicture(int width, int height) {
-    LoadedPicture picture;
-    picture.status = LoadedPicture::Status::TooLarge;
-    picture.width = width;
-    picture.height = height;
-    return picture;
+// A side beyond what an int holds is shown as the largest int: the refusal is what matters.
+DecodeOutcome TooLargeDecode(long long width, long long height) {
+    const auto clamp = [](long long side) { return static_cast<int>(std::min<long long>(side, INT_MAX)); };
+    DecodeOutcome outcome;
+    outcome.status = PictureStatus::TooLarge;
+    outcome.width = clamp(width);
+    outcome.height = clamp(height);
+    return outcome;
 }
 
-LoadedPicture DecodedPicture(RgbImage image) {
-    LoadedPicture picture;
-    picture.status = LoadedPicture::Status::Ok;
-    picture.width = image.width;
-    picture.height = image.height;
-    picture.image = std::move(image);
-    return picture;
+DecodeOutcome DecodedSize(int width, int height) {
+    DecodeOutcome outcome;
+    outcome.status = PictureStatus::Ok;
+    outcome.width = width;
+    outcome.height = height;
+    return outcome;
 }
 
 void CompositeOverButtonFace(const std::uint8_t* rgba, std::uint8_t* rgb, std::size_t pixels) {

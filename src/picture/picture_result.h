@@ -1,4 +1,4 @@
-// What every picture decoder shares: the size limit, the ways a load ends, and how a
+// What every picture decoder shares: the size limit, the ways a decode ends, and how a
 // see-through pixel shows the window's button face behind it.
 #pragma once
 
@@ -12,9 +12,16 @@ namespace vk2 {
 
 bool ExceedsMaxPictureSide(long long width, long long height);
 
-LoadedPicture FailedPicture(std::string reason);
-LoadedPicture TooLargePicture(int width, int height);
-LoadedPicture DecodedPicture(RgbImage image);
+struct DecodeOutcome {
+    PictureStatus status = PictureStatus::Failed;
+    int width = 0;
+    int height = 0;
+    std::string error;
+};
+
+DecodeOutcome FailedDecode(std::string reason);
+DecodeOutcome TooLargeDecode(long long width, long long height);
+DecodeOutcome DecodedSize(int width, int height);
 
 // Blends `pixels` RGBA pixels over the button-face colour into RGB. `rgb` may be the same buffer
 // as `rgba`: each pixel is written no further along than where it was read.

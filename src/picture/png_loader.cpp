@@ -1,12 +1,10 @@
 #include "picture/png_loader.h"
 
 #include <csetjmp>
-#include <cstdio>
 #include <png.h>
-#include <utility>
 #include <vector>
 
-#include "picture/picture_result.h"
+#include "picture/decoder_warnings.h"
 
 namespace vk2 {
 namespace {
@@ -14,22 +12,19 @@ namespace {
 constexpr std::size_t kSignatureSize = 8;
 constexpr const char* kCorrupt = "truncated or corrupt PNG data";
 
-// Owns the open file and libpng's read structures for the length of one load.
+// Owns libpng's read structures for the length of one load.
 class PngReader {
   public:
-    explicit PngReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+    explicit PngReader(PictureFile& file) : file_(file) {}
     ~PngReader() {
         if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
-        if (file_) std::fclose(file_);
     }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
 
-    bool opened() const { return file_ != nullptr; }
-
     bool hasSignature() {
         png_byte signature[kSignatureSize];
-        return std::fread(signature, 1, kSignatureSize, file_) == kSignatureSize &&
+        return file_.read(signature, kSignatureSize) == kSignatureSize &&
                png_sig_cmp(signature, 0, kSignatureSize) == 0;
     }
 
@@ -37,7 +32,7 @@ class PngReader {
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
         if (png_) info_ = png_create_info_struct(png_);
         if (!info_) return false;
-        png_init_io(png_, file_);
+        png_init_io(png_, file_.stream());
         png_set_sig_bytes(png_, kSignatureSize);
         // Our own size limit is applied to what the header claims, so libpng must not stop first.
         png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -49,9 +44,9 @@ class PngReader {
 
   private:
     [[noreturn]] static void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-    static void OnWarning(png_structp, png_const_charp) {}
+    static void OnWarning(png_structp, png_const_charp text) { ReportDecoderWarning("PNG", text); }
 
-    std::FILE* file_;
+    PictureFile& file_;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
 };
@@ -74,19 +69,42 @@ void RequestRgb8(png_structp png, png_infop info) {
     png_read_update_info(png, info);
 }
 
-std::vector<png_bytep> RowPointers(std::vector<std::uint8_t>& pixels, std::size_t rowBytes, int height) {
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + y * rowBytes;
-    return rows;
+// Hands decoded rows to the sink, blending see-through pixels over the button face first.
+class RowForwarder {
+  public:
+    RowForwarder(RowSink& sink, std::size_t width, std::size_t channels)
+        : sink_(sink), width_(width), channels_(channels) {}
+
+    void put(int y, std::uint8_t* row) {
+        if (channels_ == 4) CompositeOverButtonFace(row, row, width_);
+        sink_.putRow(y, 0, row);
+    }
+
+  private:
+    RowSink& sink_;
+    std::size_t width_;
+    std::size_t channels_;
+};
+
+// Reads rows one at a time up to the last wanted one: the rest of the file is never read.
+bool ReadRowsInOrder(png_structp png, const std::vector<int>& wanted, std::vector<std::uint8_t>& row,
+                     RowForwarder& forward) {
+    return Guarded(png, [&] {
+        int y = 0;
+        for (const int target : wanted) {
+            for (; y < target; ++y) png_read_row(png, row.data(), nullptr);
+            png_read_row(png, row.data(), nullptr);
+            forward.put(y++, row.data());
+        }
+    });
 }
 
 } // namespace
 
-LoadedPicture LoadPng(const std::string& path) {
-    PngReader reader(path);
-    if (!reader.opened()) return FailedPicture("cannot open the file");
-    if (!reader.hasSignature()) return FailedPicture("not a PNG file");
-    if (!reader.createDecoder()) return FailedPicture("out of memory");
+DecodeOutcome DecodePng(PictureFile& file, RowSink& sink) {
+    PngReader reader(file);
+    if (!reader.hasSignature()) return FailedDecode("not a PNG file");
+    if (!reader.createDecoder()) return FailedDecode("out of memory");
     png_structp png = reader.png();
     png_infop info = reader.info();
 
@@ -94,25 +112,25 @@ LoadedPicture LoadPng(const std::string& path) {
     // A header that claims a huge picture is refused even when the data after it is damaged.
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (ExceedsMaxPictureSide(width, height))
-        return TooLargePicture(static_cast<int>(width), static_cast<int>(height));
-    if (!headerRead || !Guarded(png, [&] { RequestRgb8(png, info); })) return FailedPicture(kCorrupt);
+    if (ExceedsMaxPictureSide(width, height)) return TooLargeDecode(width, height);
+    if (!headerRead || !Guarded(png, [&] { RequestRgb8(png, info); })) return FailedDecode(kCorrupt);
 
+    sink.begin(static_cast<int>(width), static_cast<int>(height));
     const std::size_t channels = png_get_channels(png, info);
-    const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
-    std::vector<std::uint8_t> pixels(pixelCount * channels);
-    std::vector<png_bytep> rows = RowPointers(pixels, width * channels, static_cast<int>(height));
-    if (!Guarded(png, [&] { png_read_image(png, rows.data()); })) return FailedPicture(kCorrupt);
-
-    if (channels == 4) {
-        CompositeOverButtonFace(pixels.data(), pixels.data(), pixelCount);
-        pixels.resize(pixelCount * 3);
+    const std::size_t rowBytes = width * channels;
+    RowForwarder forward(sink, width, channels);
+    if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+        std::vector<std::uint8_t> row(rowBytes);
+        if (!ReadRowsInOrder(png, sink.rows(), row, forward)) return FailedDecode(kCorrupt);
+        return DecodedSize(static_cast<int>(width), static_cast<int>(height));
     }
-    RgbImage image;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.rgb = std::move(pixels);
-    return DecodedPicture(std::move(image));
+
+    std::vector<std::uint8_t> pixels(rowBytes * height);
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = pixels.data() + y * rowBytes;
+    if (!Guarded(png, [&] { png_read_image(png, rows.data()); })) return FailedDecode(kCorrupt);
+    for (const int y : sink.rows()) forward.put(y, rows[static_cast<std::size_t>(y)]);
+    return DecodedSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 } // namespace vk2

@@ -34,4 +34,8 @@ LoadedPicture QtPlatform::loadPicture(const std::string& path) {
     return LoadPicture(path);
 }
 
+DisplayPicture QtPlatform::loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
+    return LoadDisplayPicture(path, maxWidth, maxHeight);
+}
+
 } // namespace vk2

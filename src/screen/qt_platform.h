@@ -21,6 +21,7 @@ class QtPlatform : public Platform {
     LoadedPicture loadPicture(const std::string& path) override;
     void playSound(int number) override { sound_.playSound(number); }
     std::string musicCommand(const std::string& command) override { return sound_.musicCommand(command); }
+    DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
 
   private:
     QWidget* window_;

@@ -84,7 +84,7 @@ TEST(SampleSums, ReadsFourByFourPointsAndCountsPointsOutsideAsWhite) {
         RgbImage image(c.width, c.height, kBlack);
         for (const int y : c.ys)
             for (const int x : c.xs) image.setPixel(x, y, kWhite);
-        const ColourSums sums = SampleSums(image, c.width, c.height);
+        const ColourSums sums = SampleSums(SampleImage(image));
         EXPECT_EQ(sums.red, 4080) << c.width << "x" << c.height;
         EXPECT_EQ(sums.green, 4080) << c.width << "x" << c.height;
         EXPECT_EQ(sums.blue, 4080) << c.width << "x" << c.height;
@@ -92,7 +92,7 @@ TEST(SampleSums, ReadsFourByFourPointsAndCountsPointsOutsideAsWhite) {
 
     // A 1 x 1 picture: only the points from 0.2 and 0.4 round to 0; the other twelve fall
     // outside and count as white.
-    const ColourSums tiny = SampleSums(RgbImage(1, 1, kBlack), 1, 1);
+    const ColourSums tiny = SampleSums(SampleImage(RgbImage(1, 1, kBlack)));
     EXPECT_EQ(tiny.red, 12 * 255);
     EXPECT_EQ(tiny.green, 12 * 255);
     EXPECT_EQ(tiny.blue, 12 * 255);
@@ -185,7 +185,7 @@ TEST_F(AnalysisTest, SizeLimitAcceptsFiveThousandAndRefusesMore) {
             picture.status = LoadedPicture::Status::TooLarge;
         } else {
             picture.status = LoadedPicture::Status::Ok;
-            picture.image = RgbImage(c.width, c.height, kWhite);
+            picture.samples = SampleImage(RgbImage(c.width, c.height, kWhite));
         }
         t.platform.pictures["p.bmp"] = picture;
         EXPECT_EQ(Analyse("p.bmp").kind, c.kind) << c.width << "x" << c.height;

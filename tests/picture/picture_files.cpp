@@ -4,7 +4,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
+#include <gif_lib.h>
 #include <iterator>
+#include <jpeglib.h>
 #include <stdexcept>
 
 namespace vk2::test {
@@ -150,6 +152,49 @@ void WriteGif(const std::string& path, int width, int height, const std::vector<
     WriteBytes(path, out);
 }
 
+namespace {
+
+ColorMapObject* ColourTable(const std::vector<Colour>& palette) {
+    if (palette.empty()) return nullptr;
+    std::vector<GifColorType> colours;
+    for (Colour c : palette)
+        colours.push_back({static_cast<GifByteType>(RedOf(c)), static_cast<GifByteType>(GreenOf(c)),
+                           static_cast<GifByteType>(BlueOf(c))});
+    return GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
+}
+
+} // namespace
+
+void WriteGifFrame(const std::string& path, const GifFrameLayout& layout) {
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    if (!gif) throw std::runtime_error("cannot write " + path);
+    EGifSetGifVersion(gif, true);
+    ColorMapObject* global = ColourTable(layout.globalPalette);
+    ColorMapObject* local = ColourTable(layout.localPalette);
+    EGifPutScreenDesc(gif, layout.screenWidth, layout.screenHeight, 8, layout.background, global);
+    if (layout.transparent) {
+        const GifByteType control[4] = {1, 0, 0, static_cast<GifByteType>(*layout.transparent)};
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control);
+    }
+    EGifPutImageDesc(gif, layout.left, layout.top, layout.width, layout.height, layout.interlaced, local);
+    std::vector<int> order;
+    constexpr std::pair<int, int> kPasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    for (const auto& [start, step] :
+         layout.interlaced ? std::vector<std::pair<int, int>>(std::begin(kPasses), std::end(kPasses))
+                           : std::vector<std::pair<int, int>>{{0, 1}})
+        for (int y = start; y < layout.height; y += step) order.push_back(y);
+    std::vector<GifPixelType> line(static_cast<std::size_t>(layout.width));
+    for (int y : order) {
+        std::copy_n(layout.indices.begin() + static_cast<std::ptrdiff_t>(y) * layout.width, layout.width,
+                    line.begin());
+        EGifPutLine(gif, line.data(), layout.width);
+    }
+    EGifCloseFile(gif, &error);
+    GifFreeMapObject(global);
+    GifFreeMapObject(local);
+}
+
 void WriteBmpWithAlpha(const std::string& path, int width, int height, const std::vector<Rgba>& pixels) {
     constexpr std::uint32_t kFileHeader = 14, kV4Header = 108;
     const std::uint32_t dataSize = static_cast<std::uint32_t>(pixels.size() * 4);
@@ -184,6 +229,104 @@ void WriteBmpHeader(const std::string& path, std::int32_t width, std::int32_t he
     PutLe16(out, 24);
     out.resize(kHeaders, 0);
     WriteBytes(path, out);
+}
+
+std::size_t BmpStride(int width, int bits) {
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
+}
+
+void WriteBmp(const std::string& path, const BmpLayout& layout) {
+    const bool core = layout.headerSize == 12;
+    std::vector<std::uint8_t> info;
+    PutLe32(info, layout.headerSize);
+    if (core) {
+        PutLe16(info, static_cast<unsigned>(layout.width) & 0xFFFF);
+        PutLe16(info, static_cast<unsigned>(layout.height) & 0xFFFF);
+        PutLe16(info, 1);
+        PutLe16(info, layout.bits);
+    } else {
+        PutLe32(info, static_cast<std::uint32_t>(layout.width));
+        PutLe32(info, static_cast<std::uint32_t>(layout.height));
+        PutLe16(info, 1);
+        PutLe16(info, layout.bits);
+        PutLe32(info, layout.compression);
+        PutLe32(info, static_cast<std::uint32_t>(layout.data.size()));
+        PutLe32(info, 2835);
+        PutLe32(info, 2835);
+        PutLe32(info,
+                layout.coloursUsed ? layout.coloursUsed : static_cast<std::uint32_t>(layout.palette.size()));
+        PutLe32(info, 0);
+    }
+    std::vector<std::uint8_t> tables;
+    if (layout.headerSize > 40)
+        for (std::uint32_t mask : layout.masks) PutLe32(info, mask);
+    else
+        for (std::uint32_t mask : layout.masks) PutLe32(tables, mask);
+    info.resize(layout.headerSize, 0);
+    for (Colour c : layout.palette) {
+        tables.insert(tables.end(),
+                      {static_cast<std::uint8_t>(BlueOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                       static_cast<std::uint8_t>(RedOf(c))});
+        if (!core) tables.push_back(0);
+    }
+    const auto offset = static_cast<std::uint32_t>(14 + info.size() + tables.size());
+    std::vector<std::uint8_t> out;
+    PutBmpFileHeader(out, offset + static_cast<std::uint32_t>(layout.data.size()), offset);
+    out.insert(out.end(), info.begin(), info.end());
+    out.insert(out.end(), tables.begin(), tables.end());
+    out.insert(out.end(), layout.data.begin(), layout.data.end());
+    WriteBytes(path, out);
+}
+
+std::vector<std::uint8_t> NoisyPixels(int width, int height, int components, std::uint32_t seed) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * components);
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int k = 0; k < components; ++k) {
+                state = state * 1664525u + 1013904223u;
+                const int base =
+                    (x * (k + 1) * 255 / std::max(1, width) + y * (3 - k % 3) * 255 / std::max(1, height)) /
+                    3;
+                pixels[(static_cast<std::size_t>(y) * width + x) * components + k] =
+                    static_cast<std::uint8_t>(std::clamp(base + static_cast<int>(state >> 26) - 32, 0, 255));
+            }
+    return pixels;
+}
+
+void WriteJpeg(const std::string& path, const JpegLayout& layout, const std::vector<std::uint8_t>& pixels) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = static_cast<JDIMENSION>(layout.width);
+    cinfo.image_height = static_cast<JDIMENSION>(layout.height);
+    cinfo.input_components = layout.components;
+    cinfo.in_color_space = layout.components == 1   ? JCS_GRAYSCALE
+                           : layout.components == 4 ? JCS_CMYK
+                                                    : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    if (layout.components == 4) jpeg_set_colorspace(&cinfo, JCS_YCCK);
+    jpeg_set_quality(&cinfo, layout.quality, TRUE);
+    if (layout.components != 1) {
+        cinfo.comp_info[0].h_samp_factor = layout.lumaH;
+        cinfo.comp_info[0].v_samp_factor = layout.lumaV;
+    }
+    cinfo.optimize_coding = layout.optimised ? TRUE : FALSE;
+    cinfo.restart_in_rows = layout.restartRows;
+    if (layout.progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    const std::size_t rowBytes = static_cast<std::size_t>(layout.width) * layout.components;
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto* row = const_cast<JSAMPLE*>(&pixels[cinfo.next_scanline * rowBytes]);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(file);
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {

@@ -7,7 +7,7 @@
 
 namespace vk2::test {
 
-inline std::vector<Colour> PixelsOf(const LoadedPicture& picture) {
+inline std::vector<Colour> PixelsOf(const DisplayPicture& picture) {
     std::vector<Colour> pixels;
     for (int y = 0; y < picture.image.height; ++y)
         for (int x = 0; x < picture.image.width; ++x) pixels.push_back(picture.image.pixel(x, y));

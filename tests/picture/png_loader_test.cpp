@@ -8,7 +8,7 @@
 namespace vk2 {
 namespace {
 
-using Status = LoadedPicture::Status;
+using Status = PictureStatus;
 using test::PixelsOf;
 using test::PngLayout;
 
@@ -101,7 +101,7 @@ TEST(PngLoader, EveryColourTypeComesBackAsTheFilesRgb) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file("picture.png");
         test::WritePng(path, c.layout);
-        const LoadedPicture picture = LoadPicture(path);
+        const DisplayPicture picture = LoadDisplayPicture(path);
         ASSERT_EQ(picture.status, Status::Ok) << picture.error;
         EXPECT_EQ(picture.width, c.layout.width);
         EXPECT_EQ(picture.height, c.layout.height);
@@ -117,14 +117,14 @@ TEST(PngLoader, InterlacedPictureGivesTheSamePixels) {
             const Colour c = Rgb(x * 19, y * 23, (x * y) % 256);
             written.push_back(c);
             layout.rows.insert(layout.rows.end(),
-                             {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
-                              static_cast<std::uint8_t>(BlueOf(c))});
+                               {static_cast<std::uint8_t>(RedOf(c)), static_cast<std::uint8_t>(GreenOf(c)),
+                                static_cast<std::uint8_t>(BlueOf(c))});
         }
     layout.interlaced = true;
     test::TempDir dir;
     test::WritePng(dir.file("interlaced.png"), layout);
 
-    const LoadedPicture picture = LoadPicture(dir.file("interlaced.png"));
+    const DisplayPicture picture = LoadDisplayPicture(dir.file("interlaced.png"));
     ASSERT_EQ(picture.status, Status::Ok) << picture.error;
     EXPECT_EQ(PixelsOf(picture), written);
 }
@@ -135,8 +135,8 @@ std::vector<std::uint8_t> GradientPngBytes(const test::TempDir& dir) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             layout.rows.insert(layout.rows.end(),
-                             {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
-                              static_cast<std::uint8_t>(x ^ y)});
+                               {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                                static_cast<std::uint8_t>(x ^ y)});
     test::WritePng(dir.file("whole.png"), layout);
     return test::ReadBytes(dir.file("whole.png"));
 }
@@ -170,7 +170,6 @@ TEST(PngLoader, DamagedFilesFailWithAReason) {
         const LoadedPicture picture = LoadPicture(path);
         EXPECT_EQ(picture.status, Status::Failed);
         EXPECT_EQ(picture.error, c.error);
-        EXPECT_TRUE(picture.image.rgb.empty());
     }
 }
 
@@ -182,7 +181,7 @@ TEST(PngLoader, SidesUpTo5000AreAccepted) {
     test::TempDir dir;
     test::WritePng(dir.file("big.png"), layout);
 
-    const LoadedPicture picture = LoadPicture(dir.file("big.png"));
+    const DisplayPicture picture = LoadDisplayPicture(dir.file("big.png"));
     ASSERT_EQ(picture.status, Status::Ok) << picture.error;
     EXPECT_EQ(picture.width, 5000);
     EXPECT_EQ(picture.height, 5000);
@@ -204,7 +203,6 @@ TEST(PngLoader, LargerSidesAreRefusedFromTheHeader) {
         EXPECT_EQ(picture.status, Status::TooLarge);
         EXPECT_EQ(picture.width, width);
         EXPECT_EQ(picture.height, height);
-        EXPECT_TRUE(picture.image.rgb.empty());
     }
 }
 
@@ -217,7 +215,24 @@ TEST(PngLoader, HugeClaimInAHeaderWithNothingAfterItIsTooLarge) {
     EXPECT_EQ(picture.status, Status::TooLarge);
     EXPECT_EQ(picture.width, 100000);
     EXPECT_EQ(picture.height, 100000);
-    EXPECT_EQ(picture.image.rgb.capacity(), 0u);
+}
+
+// The rows after the last sample row are never read, so damage there does not refuse the
+// analysis; the whole picture for showing does need them.
+TEST(PngLoader, ReadingStopsAfterTheLastSampleRow) {
+    PngLayout layout{.width = 64, .height = 1000, .rows = test::NoisyPixels(64, 1000, 3, 4)};
+    test::TempDir dir;
+    test::WritePng(dir.file("whole.png"), layout);
+    std::vector<std::uint8_t> bytes = test::ReadBytes(dir.file("whole.png"));
+    // The last sample row is row 800 of 1000; libpng reads a few kilobytes ahead of the row.
+    bytes.resize(bytes.size() * 9 / 10);
+    test::WriteBytes(dir.file("cut.png"), bytes);
+
+    const LoadedPicture whole = LoadPicture(dir.file("whole.png"));
+    const LoadedPicture cut = LoadPicture(dir.file("cut.png"));
+    ASSERT_EQ(cut.status, Status::Ok) << cut.error;
+    EXPECT_EQ(cut.samples, whole.samples);
+    EXPECT_EQ(LoadDisplayPicture(dir.file("cut.png")).error, "truncated or corrupt PNG data");
 }
 
 } // namespace

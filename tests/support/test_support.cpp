@@ -25,7 +25,7 @@ void RecordingPlatform::addSolidPicture(const std::string& path, int width, int 
     picture.status = LoadedPicture::Status::Ok;
     picture.width = width;
     picture.height = height;
-    picture.image = RgbImage(width, height, colour);
+    picture.samples = SampleImage(RgbImage(width, height, colour));
     pictures[path] = std::move(picture);
 }
 

@@ -80,7 +80,7 @@ RgbImage ToRgbImage(const QImage& image) {
 
 // What the analysis will make of the drawn pixels; a lossless file gives the same, a JPEG may not.
 Reading Predict(const QImage& image) {
-    const ColourSums sums = SampleSums(ToRgbImage(image), image.width(), image.height());
+    const ColourSums sums = SampleSums(SampleImage(ToRgbImage(image)));
     const std::string code = MakeDigitCode(sums.red, sums.green, sums.blue, image.width(), image.height());
     return {true, ElementFromSums(sums.red, sums.green, sums.blue), LevelFromCode(code), sums, {}};
 }
