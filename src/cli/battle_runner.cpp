@@ -3,6 +3,8 @@
 #include <array>
 
 #include "battle/clock.h"
+#include "battle/recovery.h"
+#include "cli/candidate.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
@@ -92,11 +94,8 @@ std::string EnterSide(Game& game, const std::vector<std::string>& pictures, int 
     game.partySize[static_cast<std::size_t>(side)] = static_cast<std::uint8_t>(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const SlotIndex slot = side * 3 + static_cast<SlotIndex>(i);
-        game.previewPicturePath = pictures[i];
-        game.f.filePath[kPreviewSlot] = pictures[i];
-        const AnalysisOutcome outcome = AnalysePicture(game);
-        if (outcome.kind == AnalysisOutcome::Kind::TooLarge) return pictures[i] + ": 画像が大きすぎます！";
-        if (outcome.kind == AnalysisOutcome::Kind::Unreadable) return pictures[i] + ": " + outcome.reason;
+        const CandidateLoad load = LoadCandidate(game, pictures[i]);
+        if (!load.error.empty()) return pictures[i] + ": " + load.error;
         game.phase = static_cast<std::int16_t>(slot);
         EnterFighter(game, slot, AutoRow(game));
         if (game.form.Mode[slot].text != "Auto") ToggleMode(game, slot);
@@ -133,7 +132,7 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
     while (game.phase != kPhaseNoBattle) {
         if (result.turns == setup.maxTurns) {
             result.ending = BattleResult::Ending::TurnLimit;
-            return result;
+            break;
         }
         platform.startTurn(++result.turns);
         BattleClockTick(game);
@@ -145,7 +144,9 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
             return result;
         }
     }
-    result.ending = EndingOf(game);
+    if (result.ending != BattleResult::Ending::TurnLimit) result.ending = EndingOf(game);
+    // A battle stopped by the turn limit was fought all the same: its growth is kept too.
+    if (setup.save) result.saved = SaveFighter(game, kBothSidesItem);
     return result;
 }
 
