@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/data_folder.h"
 #include "core/folders.h"
 #include "core/text.h"
 #include "files/entry.h"
@@ -117,6 +118,10 @@ void EnterChosenCandidate(Game& game) {
 }
 
 } // namespace
+
+std::string SampleCachePath() {
+    return (CacheFolder() / "samples.txt").string();
+}
 
 void RefreshDrives(Game& game) {
     Form& form = game.form;

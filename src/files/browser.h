@@ -25,6 +25,9 @@ inline constexpr std::string_view kDriveNotReady = "ドライブ・ディスク�
 inline constexpr std::string_view kPathNotFound = "パスがみつかりません。";
 inline constexpr std::string_view kErrorOccurred = "エラーが発生しました。";
 
+// Where the window keeps the search's sample cache between runs: samples.txt in the cache folder.
+std::string SampleCachePath();
+
 // Fills the drive list with the drives of this system and selects the one holding the folder.
 void RefreshDrives(Game& game);
 
