@@ -102,6 +102,8 @@ void SearchInTheNextRun(benchmark::State& state) {
 
 void FileClick(benchmark::State& state) {
     Browser browser(false);
+    // The first click pays once for what every later one finds ready (the decoders' set-up).
+    ClickFile(browser.game, kSearchPictures - 1);
     int index = 0;
     for (auto _ : state) {
         ClickFile(browser.game, index);
