@@ -1,5 +1,6 @@
 #include "form/menus.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vk2 {
@@ -40,9 +41,29 @@ std::vector<MenuItem> MusicItems() {
 } // namespace
 
 MenuItem* MenuBar::find(const std::string& name, int index) {
-    for (Menu& menu : menus)
-        for (MenuItem& item : menu.items)
-            if (item.name == name && item.index == index) return &item;
+    for (std::size_t p = 0; p < found.size(); ++p) {
+        const Place& place = found[p];
+        if (place.index != index || place.name != name) continue;
+        if (place.menu < menus.size() && place.item < menus[place.menu].items.size()) {
+            MenuItem& item = menus[place.menu].items[place.item];
+            if (item.name != name || item.index != index) break;
+            // The item asked for last goes to the front: the rules ask for the same one many times
+            // in a row.
+            std::rotate(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(p),
+                        found.begin() + static_cast<std::ptrdiff_t>(p) + 1);
+            return &item;
+        }
+        break;
+    }
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
+            MenuItem& item = menus[m].items[i];
+            if (item.name != name || item.index != index) continue;
+            std::erase_if(found, [&](const Place& p) { return p.index == index && p.name == name; });
+            found.push_back({name, index, m, i});
+            return &item;
+        }
+    }
     return nullptr;
 }
 

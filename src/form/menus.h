@@ -3,6 +3,7 @@
 // side, 5-7 right members, 8 the whole right side, 10 both sides (4 and 9 are separators).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ struct MenuBar {
     // The item `name`(`index`), or nullptr when there is none.
     MenuItem* find(const std::string& name, int index = -1);
     Menu* findMenu(const std::string& name);
+
+    // Where items were found before: the rules ask for the same few items at every step. A place is
+    // checked before it is trusted, since the menus are plain data that anyone may change.
+    struct Place {
+        std::string name;
+        int index;
+        std::size_t menu;
+        std::size_t item;
+    };
+    std::vector<Place> found{};
 };
 
 // The menu bar as the window opens it.
