@@ -29,6 +29,13 @@ std::vector<MenuItem> SevenItems(const std::string& name, const std::array<const
     return items;
 }
 
+// FNV-1a over the name and the index: where an item stood is looked up by this number.
+std::uint64_t Digest(const std::string& name, int index) {
+    std::uint64_t digest = 0xCBF29CE484222325ull;
+    for (const char c : name) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return (digest ^ static_cast<std::uint32_t>(index)) * 0x100000001B3ull;
+}
+
 std::vector<MenuItem> MusicItems() {
     constexpr std::array<const char*, 11> keys = {"Ctrl+P", "Ctrl+Y", "Ctrl+U", "Ctrl+I", "Ctrl+O", "Ctrl+H",
                                                   "Ctrl+J", "Ctrl+K", "Ctrl+L", "Ctrl+N", "Ctrl+M"};
@@ -41,26 +48,19 @@ std::vector<MenuItem> MusicItems() {
 } // namespace
 
 MenuItem* MenuBar::find(const std::string& name, int index) {
-    for (std::size_t p = 0; p < found.size(); ++p) {
-        const Place& place = found[p];
-        if (place.index != index || place.name != name) continue;
-        if (place.menu < menus.size() && place.item < menus[place.menu].items.size()) {
-            MenuItem& item = menus[place.menu].items[place.item];
-            if (item.name != name || item.index != index) break;
-            // The item asked for last goes to the front: the rules ask for the same one many times
-            // in a row.
-            std::rotate(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(p),
-                        found.begin() + static_cast<std::ptrdiff_t>(p) + 1);
-            return &item;
-        }
-        break;
+    const std::uint64_t digest = Digest(name, index);
+    const auto byDigest = [](const Place& p, std::uint64_t d) { return p.digest < d; };
+    auto place = std::lower_bound(found.begin(), found.end(), digest, byDigest);
+    for (auto it = place; it != found.end() && it->digest == digest; ++it) {
+        if (it->menu >= menus.size() || it->item >= menus[it->menu].items.size()) continue;
+        MenuItem& item = menus[it->menu].items[it->item];
+        if (item.name == name && item.index == index) return &item;
     }
     for (std::size_t m = 0; m < menus.size(); ++m) {
         for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
             MenuItem& item = menus[m].items[i];
             if (item.name != name || item.index != index) continue;
-            std::erase_if(found, [&](const Place& p) { return p.index == index && p.name == name; });
-            found.push_back({name, index, m, i});
+            found.insert(std::lower_bound(found.begin(), found.end(), digest, byDigest), Place{digest, m, i});
             return &item;
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,11 @@ struct MenuBar {
     MenuItem* find(const std::string& name, int index = -1);
     Menu* findMenu(const std::string& name);
 
-    // Where items were found before: the rules ask for the same few items at every step. A place is
-    // checked before it is trusted, since the menus are plain data that anyone may change.
+    // Where items were found before, sorted by a digest of name and index: the rules ask for the
+    // same few items at every step. A place is checked before it is trusted, since the menus are
+    // plain data that anyone may change.
     struct Place {
-        std::string name;
-        int index;
+        std::uint64_t digest;
         std::size_t menu;
         std::size_t item;
     };
