@@ -5,6 +5,7 @@
 // so one sync function per kind can show any control of that kind.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/colour.h"
@@ -37,6 +38,10 @@ struct TextBox {
     Colour backColour = kWhite;
     Colour foreColour = kBlack;
     bool enabled = true;
+    // The number the text was last read as, beside the text it was read from: the HP and MP boxes
+    // are read at every step of an action, and the text stays what the rules see.
+    mutable std::string readText{};
+    mutable std::int64_t readValue = 0;
 };
 
 struct Label {
