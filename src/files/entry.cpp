@@ -276,7 +276,9 @@ bool WalkToRandomFolder(Game& game, const std::string& start) {
         const int subfolders = form.Dir1.count();
         const int files = ShownFiles(game);
         if (subfolders == 0 && files < (searchShown ? 1 : kFewestWalkFiles)) {
-            if (!MoveToFolder(game, start)) return false;
+            // A dead end sends the walk back to the start, unless the start is the dead end: its
+            // subfolders have vanished since they were shown.
+            if (form.browserFolder == start || !MoveToFolder(game, start)) return false;
             continue;
         }
         const int choices = searchShown ? files + subfolders : files / kFilesPerDraw + 1 + subfolders;
