@@ -73,7 +73,7 @@ std::string FocusText(const Game& game);
 // menu called name: "menu mnuBooty = checked enabled "戦利品ルール"".
 std::string MenuLine(Game& game, const std::string& name, int index);
 
-// What the rules showed and sent out: "transcript", "sounds" and "music" since they were last
+// What the rules showed and sent out: "transcript", "sounds", "music" and "dialogs" since they were last
 // taken. TakeRecords prints the records named by all the words, and throws for any other word.
 bool IsRecord(const std::string& word);
 std::string TakeRecords(Script& script, const Words& words);

@@ -211,7 +211,7 @@ std::string MenuLines(Script& script, const Words& words) {
 std::string PrintLines(Script& script, const Words& words) {
     if (!words.empty() && IsRecord(words[0])) return TakeRecords(script, words);
     RequireWords(words, 2, SIZE_MAX,
-                 "print SLOT|game WHAT... | print transcript|sounds|music | print menu NAME [INDEX]");
+                 "print SLOT|game WHAT... | print transcript|sounds|music|dialogs | print menu NAME [INDEX]");
     if (words[0] == "game") return GameLines(script, words);
     if (words[0] == "menu") return MenuLines(script, words);
     return SlotLines(script, ParseSlot(words[0], kPreviewSlot), words);

@@ -360,7 +360,7 @@ BackgroundLoad LoadBackground(Game& game) {
         picture.height > kMaxBackgroundSide) {
         game.backgroundPath.clear();
         field.source = {};
-        game.platform.messageBox(std::string(kBackgroundTooLarge));
+        game.platform.messageBox({std::string(kBackgroundTooLarge)});
         return BackgroundLoad::TooLarge;
     }
     if (picture.status != LoadedPicture::Status::Ok) return BackgroundLoad::Unreadable;

@@ -268,6 +268,19 @@ TEST(ScriptPlatformTest, ReadsEachLineOnceAsTheBoxesShowThem) {
     EXPECT_EQ(boxes.lines(), (std::vector<std::string>{"3 ミス！", "3 反射！"}));
 }
 
+TEST(ScriptPlatformTest, MessageBoxesAreDeclinedAndKeptUntilTaken) {
+    ScriptPlatform platform;
+    EXPECT_EQ(platform.messageBox({"パスがみつかりません。", "エラー", MessageIcon::Error}),
+              MessageAnswer::Ok);
+    EXPECT_EQ(platform.messageBox({"上書きしますか？", "確認", MessageIcon::Question, MessageButtons::YesNo}),
+              MessageAnswer::No);
+    const std::vector<MessageRequest> boxes = platform.takeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "エラー");
+    EXPECT_EQ(boxes[1].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(platform.takeMessageBoxes().empty());
+}
+
 TEST(ScriptTest, TranscriptShowsEveryActionEvenWhenItRepeatsTheLast) {
     // Two misses in a row leave word for word the same boxes; the second must not be lost.
     const std::string miss =

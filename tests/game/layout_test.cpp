@@ -370,7 +370,7 @@ TEST_F(LayoutTest, LayoutReloadsTheBackgroundAndRefusesOneTooLarge) {
     LayoutWindow(game);
     EXPECT_FALSE(game.form.Field.visible);
     EXPECT_EQ(game.backgroundPath, "");
-    EXPECT_EQ(t.platform.messageBoxes, std::vector<std::string>{"画像が大きすぎます。"});
+    EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{"画像が大きすぎます。"});
 }
 
 TEST_F(LayoutTest, AnUnreadableBackgroundKeepsItsPathButIsNotShown) {
