@@ -5,15 +5,15 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
-#include "game/game.h"
 #include "game/commands.h"
-#include "model/digit_code.h"
 #include "game/elements.h"
 #include "game/equipment.h"
+#include "game/game.h"
 #include "game/growth.h"
+#include "game/status_sheet.h"
+#include "model/digit_code.h"
 #include "model/proficiency.h"
 #include "model/starting_equipment.h"
-#include "game/status_sheet.h"
 
 namespace vk2 {
 
@@ -120,6 +120,8 @@ void RefuseTooLarge(Game& game) {
 } // namespace
 
 void ShowPreview(Game& game) {
+    game.form.View[kPreviewSlot].source = {
+        game.previewPicturePath, game.f.pictureWidth[kPreviewSlot], game.f.pictureHeight[kPreviewSlot], {}};
     game.form.ViewFrame[kPreviewSlot].borderStyle = 0;
     game.form.View[kPreviewSlot].visible = true;
     game.form.ViewUnder[kPreviewSlot].visible = true;

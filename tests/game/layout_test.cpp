@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "form/control_walk.h"
 #include "game/chart.h"
 #include "game/layout.h"
 #include "support/test_support.h"
@@ -322,9 +323,10 @@ TEST_F(LayoutTest, LayingOutTheWindowResetsWhatOnlyLastsUntilTheNextLayout) {
 TEST_F(LayoutTest, AWindowWithoutHeightIsLeftAlone) {
     Window(712, 0);
     game.form.HScroll.visible = true;
+    game.form.Exi.rect.left = 5;
     LayoutWindow(game);
     EXPECT_TRUE(game.form.HScroll.visible);
-    EXPECT_EQ(game.form.Exi.rect.left, 0);
+    EXPECT_EQ(game.form.Exi.rect.left, 5);
     EXPECT_EQ(game.form.focus.control, FocusControl::None);
 }
 
@@ -379,6 +381,97 @@ TEST_F(LayoutTest, AnUnreadableBackgroundKeepsItsPathButIsNotShown) {
     EXPECT_EQ(LoadBackground(game), BackgroundLoad::Unreadable);
     EXPECT_FALSE(game.form.Field.visible);
     EXPECT_EQ(game.backgroundPath, "/mnt/away/bg.png");
+}
+
+// What the rules deliberately put outside the window: Exi at its right edge, the entry panel and
+// the preview parked beside it while nobody is entered, the second sheet parked there beside a side
+// of two or three, and the slots beyond a side's party size (below the window).
+bool MayLieOutside(const Game& game, const ControlPlace& place) {
+    const ControlId& id = place.id;
+    if (id.name == "Exi") return true;
+    const bool parked = id.name == "Scouting" || place.container == ControlId{"Scouting"} ||
+                        id.name == "StatusPrev" || id.name == "StatusPrev2" ||
+                        (id.index == kPreviewSlot && place.container != ControlId{"Scouting"});
+    if (parked && EnteringSlot(game.phase) < 0) return true;
+    if (id.name == "StatusPrev2" && game.form.StatusPrev2.rect.left == game.form.Exi.rect.left) return true;
+    const ControlId& slotOwner = place.container == kMainForm ? id : place.container;
+    const ControlId owner = slotOwner.name == "StatusUnder" ? ControlId{"Chara", slotOwner.index} : slotOwner;
+    return IsBattleSlot(owner.index) && owner.index % 3 >= game.partySize[SideOf(owner.index)];
+}
+
+std::vector<std::string> ControlsOutside(const Game& game) {
+    std::vector<std::string> outside;
+    ForEachControl(game.form, [&](const ControlPlace& place, const auto& control) {
+        if constexpr (PlacedControl<std::remove_cvref_t<decltype(control)>>) {
+            if (MayLieOutside(game, place)) return;
+            const Rect r = *ClientRect(game.form, place.id);
+            if (r.left < 0 || r.top < 0 || r.left + r.width > 712 || r.top + r.height > 456)
+                outside.push_back(ControlText(place.id));
+        }
+    });
+    return outside;
+}
+
+TEST_F(LayoutTest, TheDesignTimeLayoutLiesInsideTheWindow) {
+    EXPECT_EQ(ControlsOutside(game), std::vector<std::string>{});
+}
+
+// Every party size, every slot entered (or none), front and back rows, shifted and unshifted
+// message boxes, resizing on and off with a picture that fits.
+TEST_F(LayoutTest, EveryControlStaysInsideTheWindowAtEveryPartySizeAndEntry) {
+    for (int left = 1; left <= 3; ++left) {
+        for (int right = 1; right <= 3; ++right) {
+            for (int entering = -1; entering < kBattleSlots; ++entering) {
+                if (entering >= 0 && entering % 3 >= (entering < 3 ? left : right)) continue;
+                for (const bool back : {false, true}) {
+                    test::TestGame fresh;
+                    Game& g = fresh.game;
+                    g.partySize = {static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right)};
+                    g.form.menus.find("mnuResize")->checked = !back;
+                    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+                        const bool lone = g.partySize[SideOf(s)] == 1;
+                        g.f.position[s] =
+                            static_cast<std::uint8_t>(back && !lone ? SideBase(s) : SideOf(s) + 1);
+                        g.f.messageOffset[s] = back ? 1 : 0;
+                        g.f.tension[s] = 100;
+                        g.f.pictureWidth[s] = 90;
+                        g.f.pictureHeight[s] = 120;
+                    }
+                    g.phase = entering >= 0 ? static_cast<std::int16_t>(entering) : kPhaseNoBattle;
+                    LayoutWindow(g);
+                    const std::string name = std::to_string(left) + " v " + std::to_string(right) +
+                                             (back ? ", back rows" : ", front rows") + ", entering " +
+                                             std::to_string(entering);
+                    EXPECT_EQ(ControlsOutside(g), std::vector<std::string>{}) << name;
+                }
+            }
+        }
+    }
+}
+
+// The form's design-time rects for the slots are the layout of a side of three, all in the front
+// row, at the design size: the first layout moves nothing that a player would see jump.
+TEST_F(LayoutTest, TheDesignTimeSlotsAreTheLayoutOfThreeInTheFrontRow) {
+    const Form design;
+    Party(3, 3);
+    for (SlotIndex s = 0; s < kBattleSlots; ++s)
+        game.f.position[s] = static_cast<std::uint8_t>(SideOf(s) + 1);
+    LayoutWindow(game);
+    std::vector<std::pair<ControlId, Rect>> designed;
+    ForEachControl(design, [&](const ControlPlace& place, const auto& control) {
+        if constexpr (PlacedControl<std::remove_cvref_t<decltype(control)>>)
+            if (IsBattleSlot(place.id.index) && place.container != ControlId{"Scouting"})
+                designed.emplace_back(place.id, control.rect);
+    });
+    ASSERT_FALSE(designed.empty());
+    for (const auto& [id, rect] : designed) {
+        const Rect laidOut = *ClientRect(game.form, id);
+        const Rect expected = *ClientRect(design, id);
+        EXPECT_EQ(laidOut.left, expected.left) << ControlText(id);
+        EXPECT_EQ(laidOut.top, expected.top) << ControlText(id);
+        EXPECT_EQ(laidOut.width, expected.width) << ControlText(id);
+        EXPECT_EQ(laidOut.height, expected.height) << ControlText(id);
+    }
 }
 
 } // namespace
