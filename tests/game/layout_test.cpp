@@ -175,6 +175,35 @@ TEST_F(LayoutTest, FitsThePictureInItsFrame) {
     }
 }
 
+// The wide picture at its natural size (400 x 90 in a 142-pixel area, at 0, 26 in its box): the
+// shown horizontal bar pans it, within 0 to 400 - 142 = 258; the hidden vertical bar, whatever its
+// stale value, leaves it centred.
+TEST_F(LayoutTest, TheScrollBarsPanAPictureLargerThanItsFrame) {
+    game.form.menus.find("mnuResize")->checked = false;
+    game.f.position[0] = 0;
+    game.f.pictureWidth[0] = 400;
+    game.f.pictureHeight[0] = 90;
+    LayoutWindow(game);
+    game.scrollSlot = 0;
+    ScrollBar& h = game.form.HScroll;
+    h = {.visible = true, .max = 258, .value = 40};
+    game.form.VScroll.value = 30;
+    struct Step {
+        int value;
+        int left;
+    };
+    for (const Step step : {Step{40, -40}, Step{258, -258}, Step{900, -258}, Step{-5, 0}}) {
+        h.value = step.value;
+        PanPicture(game);
+        EXPECT_EQ(game.form.View[0].rect.left, step.left) << step.value;
+        EXPECT_EQ(game.form.View[0].rect.top, 26) << step.value;
+    }
+    game.scrollSlot = -1;
+    h.value = 10;
+    PanPicture(game);
+    EXPECT_EQ(game.form.View[0].rect.left, 0);
+}
+
 // The entry panel at 712 pixels wide while slot e is entered (its frame as in the slot table):
 //   top: 0 at H 456; else the frame's top, less (456 - F) when the frame reaches 456.
 //   left: (1 - side)*356 at H 456; else by position 0: frame + F + 184, 1: frame + F,
