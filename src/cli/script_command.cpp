@@ -25,7 +25,7 @@ struct CommandRow {
 };
 
 // keyword, handler
-constexpr std::array<CommandRow, 27> kCommands{{
+constexpr std::array<CommandRow, 28> kCommands{{
     {"picture", PictureCommand},
     {"fighter", FighterCommand},
     {"set", SetCommand},
@@ -52,6 +52,8 @@ constexpr std::array<CommandRow, 27> kCommands{{
     {"bgm", BgmCommand},
     {"tension", TensionCommand},
     {"music-answer", MusicAnswerCommand},
+    {"window", WindowCommand},
+    {"layout", LayoutCommand},
 }};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

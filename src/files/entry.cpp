@@ -3,12 +3,13 @@
 #include <array>
 
 #include "battle/clock.h"
-#include "battle/messages.h"
 #include "core/text.h"
 #include "game/commands.h"
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/game.h"
+#include "game/layout.h"
+#include "game/panel.h"
 #include "model/accessories.h"
 #include "model/command_tables.h"
 #include "model/weapons.h"
@@ -24,7 +25,6 @@ constexpr std::uint8_t kEntryTension = 50;
 constexpr int kDreamCounter = 29;
 constexpr std::uint8_t kDreamOn = 2;
 
-constexpr Rect kStatusViewRect{0, 0, 0, 96};
 constexpr Colour kWindowBackground = kWhite;
 constexpr const char* kEntryLine = "入場！";
 
@@ -43,6 +43,7 @@ void ShowOnField(Game& game, SlotIndex slot) {
     form.ViewFrame[slot].borderColour = ElementColour(game.f.element[kPreviewSlot]);
     form.ViewUnder[slot].visible = true;
     form.View[slot].visible = true;
+    form.View[slot].source = form.View[kPreviewSlot].source;
     form.HPMP[slot].backColour = kWindowBackground;
 }
 
@@ -109,7 +110,9 @@ void PlaceInRow(Game& game, SlotIndex slot, int row) {
 }
 
 void PutOnEquipment(Game& game, SlotIndex slot) {
-    game.form.Status[slot].rect = kStatusViewRect;
+    // The sheet starts folded at its top; its width and left stay as they are.
+    game.form.Status[slot].rect.top = 0;
+    game.form.Status[slot].rect.height = kSheetFoldedHeight;
     ApplyEquipment(game, slot, kEquipRefresh);
     ApplyAccessory(game, slot, kEquipRefresh);
     if (Wears(game.f, slot, kDreamDefence)) game.f.counter(slot, kDreamCounter) = kDreamOn;

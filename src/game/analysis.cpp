@@ -116,6 +116,8 @@ void RefuseTooLarge(Game& game) {
 } // namespace
 
 void ShowPreview(Game& game) {
+    game.form.View[kPreviewSlot].source = {
+        game.previewPicturePath, game.f.pictureWidth[kPreviewSlot], game.f.pictureHeight[kPreviewSlot], {}};
     game.form.ViewFrame[kPreviewSlot].borderStyle = 0;
     game.form.View[kPreviewSlot].visible = true;
     game.form.ViewUnder[kPreviewSlot].visible = true;
