@@ -9,6 +9,7 @@
 #include "files/entry.h"
 #include "files/fighter_file.h"
 #include "game/analysis.h"
+#include "game/chart.h"
 #include "game/game.h"
 #include "game/layout.h"
 #include "game/panel.h"
@@ -19,6 +20,9 @@ namespace {
 // The width of each row button while random entry is off.
 constexpr int kRowButtonWidth = TwipsToPixels(1095);
 
+// The entry panel's caption names the slot being entered: "左 １".
+constexpr std::size_t kEntryCaptionLength = 3;
+
 constexpr int kRandomModes = 3;
 constexpr int kFolderRandomMode = 1;
 
@@ -28,10 +32,6 @@ Button& FrontButton(Game& game) {
 
 void SetSaveMenuEnabled(Game& game, bool enabled) {
     if (Menu* saves = game.form.menus.findMenu("mnuSaves")) saves->enabled = enabled;
-}
-
-void ShowError(Game& game, std::string_view text) {
-    game.platform.messageBox(std::string(text));
 }
 
 // The panel leaves the background choice for its entry layout; false when it was not choosing.
@@ -98,6 +98,8 @@ std::string ChooseCandidate(Game& game, const std::string& path) {
     if (failure.empty()) {
         // A picture too large to analyse leaves nothing that could enter.
         if (!game.form.LetsOpen[kFrontRow].visible) game.f.filePath[kPreviewSlot].clear();
+        // A longer caption is the search's: it draws no chart for the files it runs through.
+        if (Len(game.form.Scouting.caption) == kEntryCaptionLength) ShowChart(game);
         return {};
     }
     RefreshFileList(game);
@@ -118,6 +120,10 @@ void EnterChosenCandidate(Game& game) {
 }
 
 } // namespace
+
+void ShowError(Game& game, std::string_view text) {
+    game.platform.messageBox({std::string(text), std::string(kErrorTitle), MessageIcon::Error});
+}
 
 std::string SampleCachePath() {
     return (CacheFolder() / "samples.txt").string();
@@ -254,6 +260,7 @@ void ClearPreview(Game& game) {
     form.StatusPrev2.text.clear();
     form.Command[kPreviewSlot].clear();
     form.ItemPrev.clear();
+    ShowChart(game);
 }
 
 void ChooseRecentFile(Game& game, int index) {
