@@ -189,7 +189,8 @@ bool ReadLine(FighterRecord& record, int index, const std::string& line, std::ve
             record.proficiency[kind] = static_cast<std::uint8_t>(*value);
         }
     } else if (index == kDigitCodeLine) {
-        if (!IsDigits(line) || line.size() > kDigitCodeLength) {
+        // Empty is what the game saves for a fighter whose file was cut short before its code.
+        if (!line.empty() && (!IsDigits(line) || line.size() > kDigitCodeLength)) {
             refusal = LineLabel(index) + "が数字１６桁ではありません。";
             return false;
         }
@@ -297,25 +298,33 @@ std::string RelinkFighterFile(const std::string& fighterFile, const std::string&
     const FileBytes file = ReadSmallFile(fighterFile, kMaxFileBytes);
     if (file.status != FileBytes::Status::Ok) return "cannot read " + fighterFile;
     if (file.truncated) return fighterFile + " is too large for a fighter file";
-    const FighterLines lines = SplitFighterFile(file.bytes);
-    if (!lines.refusal.empty()) return fighterFile + " is not a fighter file";
+    const RelinkedFighterFile relinked = RelinkFighterText(file.bytes, picturePath);
+    if (!relinked.error.empty()) return fighterFile + ": " + relinked.error;
+    return WriteFileSafely(fighterFile, relinked.bytes);
+}
+
+RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath) {
+    const FighterLines lines = SplitFighterFile(bytes);
+    if (!lines.refusal.empty()) return {{}, "not a fighter file"};
 
     // Everything after the path is kept up to the empty line that ends the command list, and one
-    // more empty line closes it even when the file was cut short.
+    // more empty line closes it even when the file was cut short inside its commands. A file cut
+    // short before its commands stays cut where it was: an empty line there would stand for a
+    // missing number and refuse the whole file.
     std::vector<std::string> text{picturePath};
     std::string refusal;
     const int size = static_cast<int>(lines.raw.size());
     for (int index = 1; index <= kLastReadLine && index < size && Raw(lines, index) != kQuote; ++index) {
         std::optional<std::string> line = DecodeLine(lines, index, refusal);
-        if (!line) return fighterFile + ": unreadable line " + Num(index);
+        if (!line) return {{}, "unreadable line " + Num(index)};
         text.push_back(std::move(*line));
         if (index >= kFirstCommandLine && text.back().empty()) break;
     }
-    text.emplace_back();
+    if (text.size() >= static_cast<std::size_t>(kFirstCommandLine)) text.emplace_back();
 
-    const Conversion encoded = Utf8ToCp932(QuotedText(text));
-    if (!encoded.ok) return "the path holds a character a fighter file cannot: " + picturePath;
-    return WriteFileSafely(fighterFile, encoded.text);
+    Conversion encoded = Utf8ToCp932(QuotedText(text));
+    if (!encoded.ok) return {{}, "the path holds a character a fighter file cannot: " + picturePath};
+    return {std::move(encoded.text), {}};
 }
 
 bool IsFighterFile(std::string_view path) {

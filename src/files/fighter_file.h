@@ -97,6 +97,13 @@ std::optional<std::string> ReadPicturePath(const std::string& fighterFile);
 // string on success, otherwise the reason in English for a log (the file is then unchanged).
 std::string RelinkFighterFile(const std::string& fighterFile, const std::string& picturePath);
 
+struct RelinkedFighterFile {
+    std::string bytes; // the new file, CP932 with CR LF
+    std::string error; // empty when relinked; otherwise why not, in English
+};
+// The rewrite itself, on the bytes of a fighter file.
+RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath);
+
 // A fighter file's name ends in "2" (".vk2"); any such file is taken for one.
 bool IsFighterFile(std::string_view path);
 

@@ -499,5 +499,43 @@ TEST_F(FighterFileTest, RelinkingRewritesThePathAndKeepsTheRest) {
     EXPECT_NE(RelinkFighterFile(dir.file("missing.vk2"), "/p.png"), "");
 }
 
+TEST_F(FighterFileTest, AFighterFromAFileCutShortSavesToAFileThatReadsBack) {
+    // Cut before the digit code: the fighter has none, and its save must not be refused for that.
+    const std::vector<std::string> lines = FighterLines();
+    std::string cutText = "\"";
+    for (std::size_t i = 0; i < 25; ++i) cutText += lines[i] + "\r\n";
+    WriteBytes(dir.file("cut.vk2"), Cp932(cutText));
+    ASSERT_EQ(ReadIntoPreview(dir.file("cut.vk2")).kind, FighterFileOutcome::Kind::Partial);
+    game.phase = 0;
+    EnterFighter(game, 0, kFrontRow);
+
+    const std::vector<FighterSaveResult> saved = SaveFighter(game, 0);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].target, dir.file("cut.vk2"));
+    ASSERT_EQ(ReadIntoPreview(dir.file("cut.vk2")).kind, FighterFileOutcome::Kind::Read);
+    EXPECT_EQ(game.f.digitCode[kPreviewSlot], "");
+    EXPECT_EQ(game.f.baseMaxMp[kPreviewSlot], 60);
+    EXPECT_EQ(game.f.baseAttack[kPreviewSlot], 0);
+}
+
+TEST_F(FighterFileTest, RelinkingAFileCutShortBeforeItsCommandsKeepsWhatItHad) {
+    // Cut after the element: an empty line added there would read as a missing maximum HP.
+    const std::vector<std::string> lines = FighterLines();
+    std::string cutText = "\"";
+    for (std::size_t i = 0; i < 23; ++i) cutText += lines[i] + "\r\n";
+    WriteBytes(dir.file("cut.vk2"), Cp932(cutText));
+    const ParsedFighterFile before = ReadFighterRecord(dir.file("cut.vk2"));
+    ASSERT_EQ(before.outcome.kind, FighterFileOutcome::Kind::Partial);
+
+    ASSERT_EQ(RelinkFighterFile(dir.file("cut.vk2"), "/p.png"), "");
+    const ParsedFighterFile after = ReadFighterRecord(dir.file("cut.vk2"));
+    EXPECT_EQ(after.outcome.kind, FighterFileOutcome::Kind::Partial);
+    EXPECT_EQ(after.outcome.message, before.outcome.message);
+    EXPECT_EQ(after.record.picturePath, "/p.png");
+    EXPECT_EQ(after.record.items, before.record.items);
+    EXPECT_EQ(after.record.proficiency, before.record.proficiency);
+    EXPECT_EQ(after.record.element, before.record.element);
+}
+
 } // namespace
 } // namespace vk2
