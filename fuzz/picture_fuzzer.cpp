@@ -13,12 +13,13 @@
 namespace vk2::fuzz {
 namespace {
 
-// A frame the window might show the picture in: small enough that a JPEG is decoded reduced.
-constexpr int kFrameWidth = 64;
-constexpr int kFrameHeight = 48;
+// A frame the window might show the picture in: small enough that a JPEG of a few dozen pixels
+// a side is decoded at 1/2, 1/4 or 1/8 of its size.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 12;
 // The display reads take every pixel; a header may claim 5000 x 5000 in a few bytes, and such
 // pictures would take most of the fuzzing time on what smaller ones exercise as well.
-constexpr long long kMostDisplayPixels = 512 * 512;
+constexpr long long kMostDisplayPixels = 128 * 128;
 
 template <class Picture> void RequireSizeFitsStatus(const Picture& picture) {
     switch (picture.status) {
