@@ -1,12 +1,14 @@
 // The scenario script runner on any text, with a headless game, the scripted random source the
-// script itself feeds, and pictures of every format beside it. A script either runs or stops at a
-// line it names; it never takes the game down. The clock is bounded so a script cannot run for long.
+// script itself feeds, and a picture beside it (a.png). A script either runs or stops at a line it
+// names; it never takes the game down. The clock is bounded so a script cannot run for long.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/script_command.h"
 #include "cli/script_context.h"

@@ -57,6 +57,7 @@ constexpr int kCannotDropRights = 77;
 int InChild(const std::function<int()>& work) {
     const pid_t child = ::fork();
     if (child == 0) ::_exit(work());
+    if (child < 0) return -1;
     int status = 0;
     ::waitpid(child, &status, 0);
     return status;
@@ -149,6 +150,7 @@ TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrANewOne) {
                 // Saves the two new versions in turn until it is killed.
                 for (int k = 0;; k = 1 - k) saver.save(1 + k);
             }
+            ASSERT_GT(child, 0) << "cannot start a child process"; // kill(-1) would end every process
             // Delays spread over several saves' time, so the kill falls at every step of a save.
             const timespec delay{0, static_cast<long>(trial % 20) * 250'000 + trial * 7'000};
             ::nanosleep(&delay, nullptr);
