@@ -93,7 +93,14 @@ void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
 void CheckRelink(std::string_view bytes, const ParsedFighterFile& full) {
     const RelinkedFighterFile relinked = RelinkFighterText(bytes, std::string(kNewPicture));
     if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return;
-    Require(relinked.error.empty(), "a readable fighter file can be relinked");
+    if (!relinked.error.empty()) {
+        // Relinking writes CP932, which holds everything a CP932 file held: only an editor's UTF-8
+        // copy can fail, on a character CP932 lacks.
+        const bool utf8 = bytes.starts_with(kUtf8Bom) || (HasNonAscii(bytes) && IsValidUtf8(bytes));
+        Require(utf8 && relinked.error.ends_with("cannot be written in CP932"),
+                "a readable fighter file can be relinked unless it holds what CP932 cannot");
+        return;
+    }
     const ParsedFighterFile again = ParseFighterFile(relinked.bytes);
     Require(again.outcome.kind != FighterFileOutcome::Kind::Refused, "a relinked file is still readable");
     if (full.outcome.kind == FighterFileOutcome::Kind::Read)

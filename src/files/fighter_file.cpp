@@ -322,8 +322,13 @@ RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string&
     }
     if (text.size() >= static_cast<std::size_t>(kFirstCommandLine)) text.emplace_back();
 
-    Conversion encoded = Utf8ToCp932(QuotedText(text));
-    if (!encoded.ok) return {{}, "the path holds a character a fighter file cannot: " + picturePath};
+    // An editor's UTF-8 copy may hold characters CP932 lacks in any line, not only in the path.
+    const std::string quoted = QuotedText(text);
+    Conversion encoded = Utf8ToCp932(quoted);
+    if (!encoded.ok)
+        return {{},
+                "\"" + Left(std::string_view(quoted).substr(encoded.badOffset), 1) +
+                    "\" cannot be written in CP932"};
     return {std::move(encoded.text), {}};
 }
 

@@ -518,6 +518,17 @@ TEST_F(FighterFileTest, AFighterFromAFileCutShortSavesToAFileThatReadsBack) {
     EXPECT_EQ(game.f.baseAttack[kPreviewSlot], 0);
 }
 
+TEST_F(FighterFileTest, RelinkingAnEditorsUtf8CopyNamesTheCharacterCp932Lacks) {
+    std::vector<std::string> lines = FighterLines();
+    lines[1] = "ガレット・デ・ロワ・ブルトンヌのcafé00";
+    WriteBytes(dir.file("u.vk2"), Quoted(lines));
+    ASSERT_EQ(ReadFighterRecord(dir.file("u.vk2")).outcome.kind, FighterFileOutcome::Kind::Read);
+
+    EXPECT_EQ(RelinkFighterFile(dir.file("u.vk2"), "/p.png"),
+              dir.file("u.vk2") + ": \"é\" cannot be written in CP932");
+    EXPECT_EQ(ReadBytes(dir.file("u.vk2")), Quoted(lines));
+}
+
 TEST_F(FighterFileTest, RelinkingAFileCutShortBeforeItsCommandsKeepsWhatItHad) {
     // Cut after the element: an empty line added there would read as a missing maximum HP.
     const std::vector<std::string> lines = FighterLines();
