@@ -84,6 +84,17 @@ TEST(JpegLoader, SamplePixelsAreThoseOfAFullDecode) {
                                true);
 }
 
+// Luma sampled three or four times down a column is rare but valid; skipping rows in such a
+// picture takes a different path through libjpeg-turbo than reading them.
+TEST(JpegLoader, UnusualSamplingFactorsGiveTheSamePixelsAsAFullDecode) {
+    const std::pair<int, int> samplings[] = {{2, 3}, {1, 3}, {1, 4}, {3, 1}, {4, 2}};
+    const std::pair<int, int> sizes[] = {{26, 29}, {64, 48}, {250, 130}};
+    test::TempDir dir;
+    for (const auto& [width, height] : sizes)
+        for (const auto& [h, v] : samplings)
+            ExpectSameAsFullDecode(dir, {.width = width, .height = height, .lumaH = h, .lumaV = v}, true);
+}
+
 TEST(JpegLoader, PhotographSizedPicturesGiveTheSamePixelsAsAFullDecode) {
     test::TempDir dir;
     ExpectSameAsFullDecode(dir, {.width = 4000, .height = 3000}, false);
