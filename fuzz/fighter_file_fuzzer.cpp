@@ -139,7 +139,7 @@ void CheckReadAndSave(const std::string& path) {
     EnterFighter(game, 0, kFrontRow);
     const std::optional<std::string> text = BuildFighterText(game, 0, game.previewPicturePath);
     Require(text.has_value(), "a fighter read from a file can be written again");
-    const Conversion encoded = Utf8ToCp932(*text);
+    const Conversion encoded = EncodeFighterText(*text);
     if (!encoded.ok) return; // an editor's UTF-8 copy may hold what CP932 cannot: the save says so
 
     test::TestGame second;

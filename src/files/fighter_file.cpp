@@ -77,6 +77,12 @@ struct FighterLines {
     std::string refusal; // not empty: this is not a fighter file
 };
 
+// Bytes without a byte-order mark are taken for an editor's UTF-8 copy when they are well-formed
+// UTF-8 beyond ASCII.
+bool ReadsAsUtf8(std::string_view bytes) {
+    return HasNonAscii(bytes) && IsValidUtf8(bytes);
+}
+
 FighterLines SplitFighterFile(std::string_view bytes) {
     FighterLines file;
     if (bytes.empty()) {
@@ -91,7 +97,7 @@ FighterLines SplitFighterFile(std::string_view bytes) {
         bytes.remove_prefix(kUtf8Bom.size());
         file.utf8 = true;
     } else {
-        file.utf8 = HasNonAscii(bytes) && IsValidUtf8(bytes);
+        file.utf8 = ReadsAsUtf8(bytes);
     }
     if (!StartsWith(bytes, kQuote)) {
         file.refusal = "セーブファイルではありません。";
@@ -324,12 +330,20 @@ RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string&
 
     // An editor's UTF-8 copy may hold characters CP932 lacks in any line, not only in the path.
     const std::string quoted = QuotedText(text);
-    Conversion encoded = Utf8ToCp932(quoted);
+    Conversion encoded = EncodeFighterText(quoted);
     if (!encoded.ok)
         return {{},
                 "\"" + Left(std::string_view(quoted).substr(encoded.badOffset), 1) +
                     "\" cannot be written in CP932"};
     return {std::move(encoded.text), {}};
+}
+
+Conversion EncodeFighterText(std::string_view text) {
+    Conversion encoded = Utf8ToCp932(text);
+    // Every weapon's name is ill-formed UTF-8 in CP932, so only a fighter from a file edited by
+    // hand can get here; such CP932 bytes would read back as other characters.
+    if (encoded.ok && ReadsAsUtf8(encoded.text)) encoded.text = std::string(kUtf8Bom) + std::string(text);
+    return encoded;
 }
 
 bool IsFighterFile(std::string_view path) {

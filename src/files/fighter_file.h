@@ -22,7 +22,9 @@
 //   editor may have saved it so. Real CP932 fighter files never are: their weapon line alone
 //   ("素手" or a weapon's name) is not valid UTF-8.
 // Saving always writes CP932; a character CP932 cannot hold (an accented letter in a path) makes
-// the save fail with a message, and the old file stays as it was.
+// the save fail with a message, and the old file stays as it was. Only where the CP932 bytes would
+// themselves be well-formed UTF-8 (a weapon line that names no weapon, say) is the file written as
+// UTF-8 behind a byte-order mark, so that it reads back as it was.
 #pragma once
 
 #include <optional>
@@ -30,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cp932.h"
 #include "form/controls.h"
 #include "game/analysis.h"
 #include "model/fighter_table.h"
@@ -103,6 +106,11 @@ struct RelinkedFighterFile {
 };
 // The rewrite itself, on the bytes of a fighter file.
 RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath);
+
+// The bytes a fighter file's text is written as: CP932, or UTF-8 behind a byte-order mark when the
+// CP932 bytes would be taken for UTF-8 and read back as other characters. A character CP932
+// cannot hold fails the conversion.
+Conversion EncodeFighterText(std::string_view text);
 
 // A fighter file's name ends in "2" (".vk2"); any such file is taken for one.
 bool IsFighterFile(std::string_view path);

@@ -518,6 +518,38 @@ TEST_F(FighterFileTest, AFighterFromAFileCutShortSavesToAFileThatReadsBack) {
     EXPECT_EQ(game.f.baseAttack[kPreviewSlot], 0);
 }
 
+TEST_F(FighterFileTest, AFileWhoseCp932WouldPassForUtf8ReadsBackAsItWasAfterASaveOrARelink) {
+    // Edited by hand: no weapon's name, and an item whose CP932 bytes are well-formed UTF-8
+    // (those of スレイ). Only the stray line after the commands, which neither a save nor a relink
+    // keeps, shows that the file is CP932.
+    std::vector<std::string> lines = FighterLines();
+    lines[0] = "/pictures/club.png";
+    lines[1] = "繧ｹ繝ｬ繧､00";
+    lines[2] = lines[3] = "/";
+    lines[11] = "club";
+    lines[13] = "";
+    lines[33] = "heal08";
+    lines[34] = "strike12";
+    lines.push_back("小太刀");
+    const std::vector<ListEntry> items{{"繧ｹ繝ｬ繧､", 0}};
+    WriteBytes(dir.file("s.vk2"), Cp932(Quoted(lines)));
+    WriteBytes(dir.file("r.vk2"), Cp932(Quoted(lines)));
+    ASSERT_EQ(ReadFighterRecord(dir.file("s.vk2")).record.items, items);
+
+    ASSERT_EQ(ReadIntoPreview(dir.file("s.vk2")).kind, FighterFileOutcome::Kind::Read);
+    game.phase = 0;
+    EnterFighter(game, 0, kFrontRow);
+    ASSERT_EQ(SaveFighter(game, 0).at(0).error, "");
+    ASSERT_EQ(RelinkFighterFile(dir.file("r.vk2"), "/p.png"), "");
+
+    for (const char* name : {"s.vk2", "r.vk2"}) {
+        const ParsedFighterFile again = ReadFighterRecord(dir.file(name));
+        EXPECT_EQ(again.outcome.kind, FighterFileOutcome::Kind::Read) << name;
+        EXPECT_EQ(again.record.items, items) << name;
+        EXPECT_EQ(again.record.weapon, "club") << name;
+    }
+}
+
 TEST_F(FighterFileTest, RelinkingAnEditorsUtf8CopyNamesTheCharacterCp932Lacks) {
     std::vector<std::string> lines = FighterLines();
     lines[1] = "ガレット・デ・ロワ・ブルトンヌのcafé00";
