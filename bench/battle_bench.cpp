@@ -31,6 +31,7 @@ const std::vector<std::string>& Fighters() {
 void AutomaticBattle(benchmark::State& state) {
     const auto& fighters = Fighters();
     cli::HeadlessPlatform files;
+    cli::AnalysedPictures analysed;
     std::uint64_t seed = 1;
     long long turns = 0;
     for (auto _ : state) {
@@ -38,7 +39,7 @@ void AutomaticBattle(benchmark::State& state) {
         setup.left.assign(fighters.begin(), fighters.begin() + 3);
         setup.right.assign(fighters.begin() + 3, fighters.end());
         setup.seed = seed++;
-        const cli::BattleResult result = cli::RunBattle(setup, files);
+        const cli::BattleResult result = cli::RunBattle(setup, files, {}, &analysed);
         if (result.ending == cli::BattleResult::Ending::Refused) {
             state.SkipWithError(result.problem.c_str());
             break;

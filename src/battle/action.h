@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/fighter_table.h"
 
@@ -29,5 +30,16 @@ struct KeyHandler {
 
 // The handler for key among the given families, or nullptr.
 ActionHandler FindHandler(std::span<const std::span<const KeyHandler>> families, std::string_view key);
+
+// The families' handlers by key, sorted once so that an action's dispatch need not walk every
+// table. Where two families list a key, the earlier family wins, as in FindHandler.
+class HandlerIndex {
+  public:
+    explicit HandlerIndex(std::span<const std::span<const KeyHandler>> families);
+    ActionHandler find(std::string_view key) const;
+
+  private:
+    std::vector<KeyHandler> rows_;
+};
 
 } // namespace vk2

@@ -475,12 +475,16 @@ void PlaceScrollBars(Game& game, SlotIndex slot) {
 void AnnounceChoice(Game& game, SlotIndex actor) {
     game.form.Chara[actor].visible = false;
     if (game.f.messageOffset[actor] == 1) PlaceMessageBox(game, actor, 0);
-    const std::string command = SelectedCommand(game, actor);
-    std::string text = command + std::string(kCrLf);
+    // The box is written in place: the marks are stepped through many times a turn.
+    const std::string& command = SelectedCommand(game, actor);
+    std::string& box = game.form.Message[actor].text;
+    box.assign(command);
+    box += kCrLf;
     const ListBox& items = game.form.Item[actor];
-    if (IsItemCommand(command) && items.selected >= 0)
-        text += items.entries[items.selected].text + std::string(kCrLf);
-    game.form.Message[actor].text = text;
+    if (IsItemCommand(command) && items.selected >= 0) {
+        box += items.entries[items.selected].text;
+        box += kCrLf;
+    }
 }
 
 void MarkTargetsOf(Game& game, SlotIndex actor, SlotIndex slot) {

@@ -134,6 +134,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
     HeadlessPlatform files;
+    AnalysedPictures analysed;
     std::uint64_t checksum = 0xCBF29CE484222325ull;
     std::array<int, 5> endings{};
     long long turns = 0;
@@ -147,7 +148,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
             MixTurn(checksum, turn);
             if (!options.quiet) PrintTurn(turn, options.json, out);
         };
-        const BattleResult result = RunBattle(setup, files, observer);
+        const BattleResult result = RunBattle(setup, files, observer, &analysed);
         if (result.ending == BattleResult::Ending::Refused) {
             err << "battle: " << result.problem << "\n";
             return 1;

@@ -1,5 +1,6 @@
 #include "cli/battle_runner.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battle/clock.h"
@@ -23,7 +24,7 @@ class CapturingPlatform final : public Platform {
 
     void attach(const Game& game) { game_ = &game; }
     void pause(int ms) override {
-        capture();
+        if (!betweenAnimationFrames()) capture();
         inner_.pause(ms);
     }
     void repaint() override { inner_.repaint(); }
@@ -47,6 +48,11 @@ class CapturingPlatform final : public Platform {
 
   private:
     void noteActor();
+    // Between two frames of a hit animation only the pictures blink and shake, so no box can have
+    // changed since the wait of the frame before.
+    bool betweenAnimationFrames() const {
+        return game_ != nullptr && game_->form.actionEffect.running && game_->form.actionEffect.frame >= 1;
+    }
 
     Platform& inner_;
     const Game* game_ = nullptr;
@@ -75,28 +81,40 @@ void CapturingPlatform::capture() {
         std::string& seen = seen_[static_cast<std::size_t>(s)];
         if (text == seen) continue;
         // A box that grew shows its new lines; a box that was emptied or replaced shows all of it.
-        const std::string fresh = StartsWith(text, seen) ? text.substr(seen.size()) : text;
-        seen = text;
+        const std::string_view fresh =
+            std::string_view(text).substr(StartsWith(text, seen) ? seen.size() : 0);
         std::size_t from = 0;
         while (from < fresh.size()) {
             std::size_t end = fresh.find(kCrLf, from);
             if (end == std::string::npos) end = fresh.size();
-            if (end > from) current_.lines.emplace_back(s, fresh.substr(from, end - from));
+            if (end > from) current_.lines.emplace_back(s, std::string(fresh.substr(from, end - from)));
             from = end + kCrLf.size();
         }
+        seen = text;
     }
 }
 
+// Analyses a picture into the preview slot, or brings back its earlier analysis; returns a problem
+// text, empty when the candidate stands in the preview slot.
+std::string AnalyseCandidate(Game& game, const std::string& picture, AnalysedPictures* analysed) {
+    game.previewPicturePath = picture;
+    game.f.filePath[kPreviewSlot] = picture;
+    if (analysed != nullptr && analysed->restore(picture, game)) return {};
+    const AnalysisOutcome outcome = AnalysePicture(game);
+    if (outcome.kind == AnalysisOutcome::Kind::TooLarge) return picture + ": 画像が大きすぎます！";
+    if (outcome.kind == AnalysisOutcome::Kind::Unreadable) return picture + ": " + outcome.reason;
+    if (analysed != nullptr) analysed->store(picture, game);
+    return {};
+}
+
 // Enters one side's pictures; returns a problem text, empty when every picture was entered.
-std::string EnterSide(Game& game, const std::vector<std::string>& pictures, int side) {
+std::string EnterSide(Game& game, const std::vector<std::string>& pictures, int side,
+                      AnalysedPictures* analysed) {
     game.partySize[static_cast<std::size_t>(side)] = static_cast<std::uint8_t>(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const SlotIndex slot = side * 3 + static_cast<SlotIndex>(i);
-        game.previewPicturePath = pictures[i];
-        game.f.filePath[kPreviewSlot] = pictures[i];
-        const AnalysisOutcome outcome = AnalysePicture(game);
-        if (outcome.kind == AnalysisOutcome::Kind::TooLarge) return pictures[i] + ": 画像が大きすぎます！";
-        if (outcome.kind == AnalysisOutcome::Kind::Unreadable) return pictures[i] + ": " + outcome.reason;
+        if (std::string problem = AnalyseCandidate(game, pictures[i], analysed); !problem.empty())
+            return problem;
         game.phase = static_cast<std::int16_t>(slot);
         EnterFighter(game, slot, AutoRow(game));
         if (game.form.Mode[slot].text != "Auto") ToggleMode(game, slot);
@@ -112,7 +130,52 @@ BattleResult::Ending EndingOf(const Game& game) {
 
 } // namespace
 
-BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer) {
+// What the analysis leaves of a candidate: its record in the preview slot, its two lists, the entry
+// panel's sheets and how its picture is shown.
+struct AnalysedPictures::Candidate {
+    FighterTable table;
+    ListBox commands;
+    ListBox items;
+    std::string sheet;
+    std::string sheet2;
+    Frame frame;
+    Frame view;
+    Frame viewUnder;
+    std::uint8_t actionCode = kNoAction;
+};
+
+AnalysedPictures::AnalysedPictures() = default;
+AnalysedPictures::~AnalysedPictures() = default;
+
+bool AnalysedPictures::restore(const std::string& path, Game& game) const {
+    const auto it =
+        std::find_if(candidates_.begin(), candidates_.end(), [&](const auto& c) { return c.first == path; });
+    if (it == candidates_.end()) return false;
+    const Candidate& c = *it->second;
+    CopySlot(game.f, c.table, kPreviewSlot);
+    Form& form = game.form;
+    form.Command[kPreviewSlot] = c.commands;
+    form.ItemPrev = c.items;
+    form.StatusPrev.text = c.sheet;
+    form.StatusPrev2.text = c.sheet2;
+    form.ViewFrame[kPreviewSlot] = c.frame;
+    form.View[kPreviewSlot] = c.view;
+    form.ViewUnder[kPreviewSlot] = c.viewUnder;
+    game.actionCode = c.actionCode;
+    return true;
+}
+
+void AnalysedPictures::store(const std::string& path, const Game& game) {
+    const Form& form = game.form;
+    auto candidate = std::make_unique<Candidate>(
+        Candidate{game.f, form.Command[kPreviewSlot], form.ItemPrev, form.StatusPrev.text,
+                  form.StatusPrev2.text, form.ViewFrame[kPreviewSlot], form.View[kPreviewSlot],
+                  form.ViewUnder[kPreviewSlot], game.actionCode});
+    candidates_.emplace_back(path, std::move(candidate));
+}
+
+BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer,
+                       AnalysedPictures* analysed) {
     BattleResult result;
     if (setup.left.empty() || setup.left.size() > 3 || setup.right.empty() || setup.right.size() > 3) {
         result.problem = "each side takes one to three pictures";
@@ -123,7 +186,7 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
     Game game(platform, random);
     if (MenuItem* booty = game.form.menus.find("mnuBooty")) booty->checked = setup.booty;
     for (const auto& [pictures, side] : {std::pair{&setup.left, 0}, std::pair{&setup.right, 1}}) {
-        if (std::string problem = EnterSide(game, *pictures, side); !problem.empty()) {
+        if (std::string problem = EnterSide(game, *pictures, side, analysed); !problem.empty()) {
             result.problem = std::move(problem);
             return result;
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,8 +49,29 @@ struct BattleObserver {
     std::function<void(const Game&)> afterTick;  // after every tick, for invariant checks
 };
 
+// The preview candidate of every picture analysed in a run, as the analysis left it: a run of many
+// battles enters its fighters from these instead of decoding and analysing each picture again.
+class AnalysedPictures {
+  public:
+    AnalysedPictures();
+    ~AnalysedPictures();
+    AnalysedPictures(const AnalysedPictures&) = delete;
+    AnalysedPictures& operator=(const AnalysedPictures&) = delete;
+
+    // Puts the stored candidate of path into the preview slot; false when path was not analysed.
+    bool restore(const std::string& path, Game& game) const;
+    // Stores the candidate the analysis of path has just left in the preview slot.
+    void store(const std::string& path, const Game& game);
+
+  private:
+    struct Candidate;
+    std::vector<std::pair<std::string, std::unique_ptr<Candidate>>> candidates_;
+};
+
 // Plays the battle; `files` reads the pictures (the disk, or pictures a test made in memory).
-BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer = {});
+// With `analysed`, each picture is analysed once for all the battles that share it.
+BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer = {},
+                       AnalysedPictures* analysed = nullptr);
 
 std::string EndingText(const BattleResult& result);
 

@@ -46,10 +46,12 @@ struct ListBox {
     ListEntry* selectedEntry() {
         return selected >= 0 && selected < count() ? &entries[static_cast<std::size_t>(selected)] : nullptr;
     }
-    // The selected entry's text, empty when there is none.
-    std::string selectedText() const {
+    // The selected entry's text, empty when there is none. It is read at every step of a turn, so
+    // it is not copied: a caller that changes the list keeps its own copy.
+    const std::string& selectedText() const {
+        static const std::string kNothing;
         const ListEntry* entry = selectedEntry();
-        return entry != nullptr ? entry->text : std::string();
+        return entry != nullptr ? entry->text : kNothing;
     }
 };
 

@@ -2,6 +2,7 @@
 // widgets; the Qt window only shows them and forwards events.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/colour.h"
@@ -15,6 +16,10 @@ struct TextBox {
     bool visible = true;
     Rect rect{};
     Colour backColour = kWhite;
+    // The number the text was last read as, beside the text it was read from: the HP and MP boxes
+    // are read at every step of an action, and the text stays what the rules see.
+    mutable std::string readText{};
+    mutable std::int64_t readValue = 0;
 };
 
 struct Label {

@@ -1,5 +1,6 @@
 #include "form/menus.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vk2 {
@@ -28,6 +29,13 @@ std::vector<MenuItem> SevenItems(const std::string& name, const std::array<const
     return items;
 }
 
+// FNV-1a over the name and the index: where an item stood is looked up by this number.
+std::uint64_t Digest(const std::string& name, int index) {
+    std::uint64_t digest = 0xCBF29CE484222325ull;
+    for (const char c : name) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return (digest ^ static_cast<std::uint32_t>(index)) * 0x100000001B3ull;
+}
+
 std::vector<MenuItem> MusicItems() {
     constexpr std::array<const char*, 11> keys = {"Ctrl+P", "Ctrl+Y", "Ctrl+U", "Ctrl+I", "Ctrl+O", "Ctrl+H",
                                                   "Ctrl+J", "Ctrl+K", "Ctrl+L", "Ctrl+N", "Ctrl+M"};
@@ -40,9 +48,22 @@ std::vector<MenuItem> MusicItems() {
 } // namespace
 
 MenuItem* MenuBar::find(const std::string& name, int index) {
-    for (Menu& menu : menus)
-        for (MenuItem& item : menu.items)
-            if (item.name == name && item.index == index) return &item;
+    const std::uint64_t digest = Digest(name, index);
+    const auto byDigest = [](const Place& p, std::uint64_t d) { return p.digest < d; };
+    auto place = std::lower_bound(found.begin(), found.end(), digest, byDigest);
+    for (auto it = place; it != found.end() && it->digest == digest; ++it) {
+        if (it->menu >= menus.size() || it->item >= menus[it->menu].items.size()) continue;
+        MenuItem& item = menus[it->menu].items[it->item];
+        if (item.name == name && item.index == index) return &item;
+    }
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
+            MenuItem& item = menus[m].items[i];
+            if (item.name != name || item.index != index) continue;
+            found.insert(std::lower_bound(found.begin(), found.end(), digest, byDigest), Place{digest, m, i});
+            return &item;
+        }
+    }
     return nullptr;
 }
 

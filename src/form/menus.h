@@ -3,6 +3,8 @@
 // side, 5-7 right members, 8 the whole right side, 10 both sides (4 and 9 are separators).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,16 @@ struct MenuBar {
     Menu* findMenu(const std::string& name);
     // The index of the first checked item of the array `name`, -1 when none is checked.
     int checkedIndex(const std::string& name) const;
+
+    // Where items were found before, sorted by a digest of name and index: the rules ask for the
+    // same few items at every step. A place is checked before it is trusted, since the menus are
+    // plain data that anyone may change.
+    struct Place {
+        std::uint64_t digest;
+        std::size_t menu;
+        std::size_t item;
+    };
+    std::vector<Place> found{};
 };
 
 // The menu bar as the window opens it.

@@ -22,11 +22,14 @@ void WriteCorrected(TextBox& box, double value, std::int64_t maximum) {
 
 std::int64_t BoxValue(const TextBox& box) {
     constexpr double kLimit = 1e15; // far beyond any HP or MP, well inside a whole number
+    if (box.text == box.readText) return box.readValue;
     const std::string_view text = box.text;
     const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
     double value = 0;
     std::from_chars(text.data() + start, text.data() + text.size(), value);
-    return Int(std::clamp(value, -kLimit, kLimit));
+    box.readText = box.text;
+    box.readValue = Int(std::clamp(value, -kLimit, kLimit));
+    return box.readValue;
 }
 
 std::int64_t HpOf(const Game& game, SlotIndex slot) {

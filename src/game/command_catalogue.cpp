@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/key_index.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "game/boxes.h"
@@ -369,13 +370,33 @@ std::string PaddingToFourLines(std::span<const std::string_view> lines) {
     return padding;
 }
 
-std::string Description(const CommandCatalogueRow& row, const CommandSituation& x, bool shortfall) {
-    if (shortfall) return JoinDescriptionLines(row.shortfall.lines);
+std::string WrittenDescription(const CommandCatalogueRow& row) {
     std::string text = JoinDescriptionLines(row.lines);
-    if (row.fromWeapon == FromWeapon::NameAndElements) text = TrimSpaces(x.game.f.weapon[x.slot]) + text;
     if (row.layout == DescriptionLayout::FourLines) text += PaddingToFourLines(row.lines);
     if (!row.costNote.empty()) text += std::string(kCrLf) + std::string(row.costNote);
     return text;
+}
+
+// A description is shown at every step of choosing a command: what a row writes is joined once.
+const std::string& StoredDescription(const CommandCatalogueRow& row) {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all;
+        for (const CommandCatalogueRow& r : kCatalogue) all.push_back(WrittenDescription(r));
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(&row - std::begin(kCatalogue))];
+}
+
+// Writes the description into the box in place: it is shown at every step of choosing a command.
+void WriteDescription(std::string& box, const CommandCatalogueRow& row, const CommandSituation& x,
+                      bool shortfall) {
+    if (shortfall) {
+        box = JoinDescriptionLines(row.shortfall.lines);
+        return;
+    }
+    box.clear();
+    if (row.fromWeapon == FromWeapon::NameAndElements) box += TrimSpaces(x.game.f.weapon[x.slot]);
+    box += StoredDescription(row);
 }
 
 std::uint8_t ActionCode(const CommandCatalogueRow& row, const CommandSituation& x, bool shortfall) {
@@ -401,14 +422,30 @@ void ApplyRow(Game& game, SlotIndex slot, const CommandCatalogueRow& row) {
                              MpOf(game, slot),
                              ItemList(game, slot).count()};
     const bool shortfall = row.shortfall.when != nullptr && row.shortfall.when(x);
-    game.form.Message[slot].text = Description(row, x, shortfall);
+    WriteDescription(game.form.Message[slot].text, row, x, shortfall);
     game.actionCode = ActionCode(row, x, shortfall);
     game.actionKind = row.actionKind;
     SetElements(game, slot, row);
 }
 
-bool HasKey(const CommandCatalogueRow& row, std::string_view key) {
-    return std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();
+const CommandCatalogueRow* LookUpCommandRow(std::string_view entryText) {
+    // Every description looks a row up; the whole-entry rows and the key rows are indexed once.
+    using Index = KeyIndex<const CommandCatalogueRow*>;
+    static const std::pair<Index, Index> index = [] {
+        std::vector<Index::Entry> entries;
+        std::vector<Index::Entry> keys;
+        for (const CommandCatalogueRow& row : kCatalogue) {
+            if (!row.entry.empty()) {
+                entries.emplace_back(row.entry, &row);
+                continue;
+            }
+            for (std::string_view key : row.keys) keys.emplace_back(key, &row);
+        }
+        return std::pair{Index(std::move(entries)), Index(std::move(keys))};
+    }();
+    if (const CommandCatalogueRow* const* row = index.first.find(entryText)) return *row;
+    const CommandCatalogueRow* const* row = index.second.find(Left(entryText, 2));
+    return row != nullptr ? *row : nullptr;
 }
 
 } // namespace
@@ -432,16 +469,8 @@ std::span<const CommandCatalogueRow> CommandCatalogue() {
 }
 
 const CommandCatalogueRow* FindCommandRow(std::string_view entryText) {
-    const std::string key = Left(entryText, 2);
-    const CommandCatalogueRow* byKey = nullptr;
-    for (const CommandCatalogueRow& row : kCatalogue) {
-        if (!row.entry.empty()) {
-            if (row.entry == entryText) return &row;
-        } else if (byKey == nullptr && HasKey(row, key)) {
-            byKey = &row;
-        }
-    }
-    return byKey;
+    static RecentAnswers<const CommandCatalogueRow*> recent;
+    return recent.get(entryText, LookUpCommandRow);
 }
 
 void ShowCommandDescription(Game& game, SlotIndex slot) {
@@ -462,8 +491,12 @@ void ShowCommandDescription(Game& game, SlotIndex slot) {
     ComputeMpCost(game, slot, commands.selected);
     if (CommandRefusedForMp(game, slot)) game.actionCode = kNoAction;
     // A command without a row left the box as it was; a cost line would pile up under old text.
-    if (row != nullptr && entry.number > 0)
-        game.form.Message[slot].text += std::string(kCrLf) + std::string(kCostLine) + Str(game.mpCost);
+    if (row != nullptr && entry.number > 0) {
+        std::string& box = game.form.Message[slot].text;
+        box += kCrLf;
+        box += kCostLine;
+        box += Str(game.mpCost);
+    }
 }
 
 } // namespace vk2

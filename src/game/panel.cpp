@@ -47,7 +47,7 @@ int ReduceKey(int keyCode) {
     return static_cast<int>(ModPositive(keyCode, 48));
 }
 
-std::string SelectedCommand(const Game& game, SlotIndex slot) {
+const std::string& SelectedCommand(const Game& game, SlotIndex slot) {
     return game.form.Command[slot].selectedText();
 }
 

@@ -34,7 +34,7 @@ inline constexpr int kEntryPanelHeight = 456;
 inline constexpr std::string_view kShowCommandsCaption = "ｺﾏﾝﾄﾞ選択";
 
 // The text of the slot's selected command, empty when none is selected.
-std::string SelectedCommand(const Game& game, SlotIndex slot);
+const std::string& SelectedCommand(const Game& game, SlotIndex slot);
 
 // The commands that go on to choose an item from the item list.
 bool IsItemCommand(std::string_view command);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/key_index.h"
 #include "core/text.h"
 
 namespace vk2 {
@@ -37,6 +38,17 @@ constexpr std::array<AccessoryCatalogueRow, 23> kAccessories{{
 }};
 // clang-format on
 
+const AccessoryCatalogueRow* LookUpAccessory(std::string_view name) {
+    // Accessories are looked up at every blow, through an index of their keys built once.
+    static const KeyIndex<const AccessoryCatalogueRow*> byKey = [] {
+        std::vector<KeyIndex<const AccessoryCatalogueRow*>::Entry> keys;
+        for (const AccessoryCatalogueRow& row : kAccessories) keys.emplace_back(Left(row.name, 2), &row);
+        return KeyIndex<const AccessoryCatalogueRow*>(std::move(keys));
+    }();
+    const AccessoryCatalogueRow* const* found = byKey.find(Left(name, 2));
+    return found != nullptr ? *found : nullptr;
+}
+
 } // namespace
 
 std::span<const AccessoryCatalogueRow> AccessoryCatalogue() {
@@ -49,10 +61,8 @@ bool HasAccessoryTrait(std::string_view name, AccessoryTrait trait) {
 }
 
 const AccessoryCatalogueRow* FindAccessory(std::string_view name) {
-    const std::string key = Left(name, 2);
-    const auto it = std::find_if(kAccessories.begin(), kAccessories.end(),
-                                 [&](const AccessoryCatalogueRow& row) { return Left(row.name, 2) == key; });
-    return it == kAccessories.end() ? nullptr : &*it;
+    static RecentAnswers<const AccessoryCatalogueRow*> recent;
+    return recent.get(name, LookUpAccessory);
 }
 
 } // namespace vk2

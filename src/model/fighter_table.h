@@ -92,4 +92,8 @@ struct FighterTable {
     }
 };
 
+// Copies slot s's value of every array that has a preview slot: for s = 6 the candidate's whole
+// record. Battle-only arrays and counters are left alone.
+void CopySlot(FighterTable& to, const FighterTable& from, SlotIndex s);
+
 } // namespace vk2

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/key_index.h"
 #include "core/text.h"
 
 namespace vk2 {
@@ -115,6 +116,24 @@ constexpr std::array<WeaponCatalogueRow, 100> kWeapons{{
 }};
 // clang-format on
 
+const WeaponCatalogueRow* LookUpWeapon(std::string_view name) {
+    // Weapon names are looked up at every blow: by the whole name first (catalogue names), then by
+    // the key, each through an index built once.
+    using Index = KeyIndex<const WeaponCatalogueRow*>;
+    static const std::pair<Index, Index> index = [] {
+        std::vector<Index::Entry> keys;
+        for (const WeaponCatalogueRow& row : kWeapons) keys.emplace_back(WeaponKey(row.name), &row);
+        const Index byKey(std::move(keys));
+        std::vector<Index::Entry> names;
+        for (const WeaponCatalogueRow& row : kWeapons)
+            names.emplace_back(row.name, *byKey.find(WeaponKey(row.name)));
+        return std::pair{Index(std::move(names)), byKey};
+    }();
+    if (const WeaponCatalogueRow* const* found = index.first.find(name)) return *found;
+    const WeaponCatalogueRow* const* found = index.second.find(WeaponKey(name));
+    return found != nullptr ? *found : nullptr;
+}
+
 } // namespace
 
 std::span<const WeaponCatalogueRow> WeaponCatalogue() {
@@ -127,10 +146,8 @@ std::string WeaponKey(std::string_view name) {
 }
 
 const WeaponCatalogueRow* FindWeapon(std::string_view name) {
-    const std::string key = WeaponKey(name);
-    const auto it = std::find_if(kWeapons.begin(), kWeapons.end(),
-                                 [&](const WeaponCatalogueRow& row) { return WeaponKey(row.name) == key; });
-    return it == kWeapons.end() ? nullptr : &*it;
+    static RecentAnswers<const WeaponCatalogueRow*> recent;
+    return recent.get(name, LookUpWeapon);
 }
 
 WeaponTrait WeaponTraitOf(std::string_view name) {

@@ -1,11 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/skills/execute_skill.h"
 #include "battle/techniques/execute_technique.h"
@@ -55,21 +56,34 @@ TEST(DispatchCoverageTest, EveryAttackSpellHasItsEffect) {
     }
 }
 
-// Families still being built leave keys that neither dispatcher knows; listing them keeps the gap
-// in view without failing.
-TEST(DispatchCoverageTest, ListsTheKeysWithoutAnEffectYet) {
-    std::string missing;
-    std::string both;
-    for (const std::string& key : PlayerKeys()) {
-        const bool skill = HasSkillHandler(key);
-        const bool technique = HasTechniqueHandler(key);
-        if (!skill && !technique) missing += " " + key;
-        if (skill && technique) both += " " + key;
+TEST(DispatchCoverageTest, EveryCommandAndItemHasAnEffect) {
+    std::vector<std::string> missing;
+    for (const std::string& key : PlayerKeys())
+        if (!HasSkillHandler(key) && !HasTechniqueHandler(key)) missing.push_back(key);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// Keys that a skill and a technique both carry. ExecuteSkill receives the key of the chosen command
+// or item (and the keys its effects issue), and for these that is the skill: "マグ" the magnetic
+// shield, "シル" the silky crepe. The finishing moves of the same keys exist only inside the
+// technique frame, which rewrites a plain strike into them and looks them up among the techniques
+// alone; a strike is never reflected, so no repeat sends such a key back through ExecuteSkill.
+constexpr std::array<std::string_view, 2> kSharedOnPurpose{"マグ", "シル"};
+
+// ExecuteSkill is searched first, so a technique under a key that a skill also has is never
+// reached from it: that is a fault unless the key is shared on purpose.
+TEST(DispatchCoverageTest, NoTechniqueHidesBehindASkillUnlessSharedOnPurpose) {
+    std::vector<std::string> hidden;
+    for (const std::span<const KeyHandler> family : TechniqueFamilies())
+        for (const KeyHandler& row : family)
+            if (HasSkillHandler(row.key) && std::find(kSharedOnPurpose.begin(), kSharedOnPurpose.end(),
+                                                      row.key) == kSharedOnPurpose.end())
+                hidden.emplace_back(row.key);
+    EXPECT_THAT(hidden, testing::IsEmpty());
+    for (std::string_view key : kSharedOnPurpose) {
+        EXPECT_TRUE(HasSkillHandler(key)) << key;
+        EXPECT_TRUE(HasTechniqueHandler(key)) << key;
     }
-    std::cout << "[ coverage ] keys without an effect yet:" << (missing.empty() ? " none" : missing) << '\n';
-    if (!both.empty())
-        std::cout << "[ coverage ] technique effects hidden behind a skill of the same key:" << both << '\n';
-    SUCCEED();
 }
 
 } // namespace

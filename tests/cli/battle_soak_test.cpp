@@ -104,5 +104,25 @@ TEST(BattleSoak, TheSameSeedGivesTheSameBattleLineForLine) {
     EXPECT_EQ(first, play());
 }
 
+// A run enters its fighters from the analyses it stored the first time it met each picture, in
+// whatever slot and whatever company the picture comes back: every battle must be the one a fresh
+// analysis gives.
+TEST(BattleSoak, StoredAnalysesGiveTheBattlesAFreshAnalysisGives) {
+    MemoryPictures pictures;
+    cli::AnalysedPictures analysed;
+    auto play = [&pictures](int battle, cli::AnalysedPictures* stored) {
+        std::vector<std::string> lines;
+        cli::BattleObserver observer;
+        observer.turn = [&lines](const cli::TurnRecord& turn) {
+            lines.push_back(std::to_string(turn.actor) + turn.command + std::to_string(turn.target));
+            for (const auto& [slot, text] : turn.lines) lines.push_back(std::to_string(slot) + text);
+        };
+        cli::RunBattle(SetupFor(battle), pictures, observer, stored);
+        return lines;
+    };
+    for (int battle = 0; battle < 40; ++battle)
+        EXPECT_EQ(play(battle, &analysed), play(battle, nullptr)) << battle;
+}
+
 } // namespace
 } // namespace vk2

@@ -36,5 +36,18 @@ TEST(BoxesTest, ReadsTheWholeNumberABoxShows) {
     }
 }
 
+// The number read from a box is remembered, yet a text written straight into the box is what the
+// next read sees.
+TEST(BoxesTest, ATextWrittenDirectlyIsReadAnew) {
+    test::TestGame t;
+    t.game.f.maxHp[1] = 500;
+    SetHp(t.game, 1, 321);
+    EXPECT_EQ(HpOf(t.game, 1), 321);
+    t.game.form.HP[1].text = "12";
+    EXPECT_EQ(HpOf(t.game, 1), 12);
+    t.game.form.HP[1].text = "";
+    EXPECT_EQ(HpOf(t.game, 1), 0);
+}
+
 } // namespace
 } // namespace vk2

@@ -345,5 +345,27 @@ TEST(CommandCatalogue, DescribesEveryCommandAFighterCanHave) {
     for (const std::string& name : names) EXPECT_NE(FindCommandRow(name), nullptr) << name;
 }
 
+// Rows are found through an index and remembered answers; the answer must stay the one a search
+// of the catalogue in its order gives: a row naming the whole entry first, then the first row of
+// the entry's key.
+TEST(CommandCatalogueLookup, FindsTheRowASearchInCatalogueOrderFinds) {
+    const auto inOrder = [](std::string_view text) -> const CommandCatalogueRow* {
+        for (const CommandCatalogueRow& row : CommandCatalogue())
+            if (row.entry == text) return &row;
+        for (const CommandCatalogueRow& row : CommandCatalogue())
+            if (row.entry.empty() &&
+                std::find(row.keys.begin(), row.keys.end(), Left(text, 2)) != row.keys.end())
+                return &row;
+        return nullptr;
+    };
+    std::vector<std::string> texts{"", "たたかう", "知らないコマンド"};
+    for (const CommandCatalogueRow& row : CommandCatalogue()) {
+        if (!row.entry.empty()) texts.emplace_back(row.entry);
+        for (std::string_view key : row.keys) texts.push_back(std::string(key) + "のコマンド");
+    }
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& text : texts) EXPECT_EQ(FindCommandRow(text), inOrder(text)) << text;
+}
+
 } // namespace
 } // namespace vk2

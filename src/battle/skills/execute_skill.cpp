@@ -25,6 +25,11 @@ std::span<const std::span<const KeyHandler>> SkillFamilies() {
     return families;
 }
 
+const HandlerIndex& SkillIndex() {
+    static const HandlerIndex index(SkillFamilies());
+    return index;
+}
+
 // A key that two commands share. The action tells them apart, and each command's effect is
 // registered under its full name so that the families never claim the same key.
 struct SharedKey {
@@ -59,7 +64,7 @@ std::string_view EffectName(const Game& game, SlotIndex actor, std::string_view 
 } // namespace
 
 void ExecuteSkill(Game& game, SlotIndex actor, SlotIndex& target, std::string& key) {
-    if (const ActionHandler handler = FindHandler(SkillFamilies(), EffectName(game, actor, key))) {
+    if (const ActionHandler handler = SkillIndex().find(EffectName(game, actor, key))) {
         Action action{actor, target, key};
         handler(game, action);
         return;
@@ -69,9 +74,9 @@ void ExecuteSkill(Game& game, SlotIndex actor, SlotIndex& target, std::string& k
 
 bool HasSkillHandler(std::string_view key) {
     const SharedKey* shared = FindSharedKey(key);
-    if (shared == nullptr) return FindHandler(SkillFamilies(), key) != nullptr;
+    if (shared == nullptr) return SkillIndex().find(key) != nullptr;
     for (std::string_view command : shared->commands)
-        if (FindHandler(SkillFamilies(), command) == nullptr) return false;
+        if (SkillIndex().find(command) == nullptr) return false;
     return true;
 }
 

@@ -116,6 +116,13 @@ void SelectLuckyMove(Game& game, SlotIndex actor, SlotIndex target) {
     game.actionElements.fill(0);
 }
 
+const HandlerIndex& TechniqueIndex() {
+    static const HandlerIndex index(TechniqueFamilies());
+    return index;
+}
+
+} // namespace
+
 // The technique families, each a table of its own keys. A plain strike is rewritten into the key of
 // the finishing move it becomes before the families are searched.
 std::span<const std::span<const KeyHandler>> TechniqueFamilies() {
@@ -125,8 +132,6 @@ std::span<const std::span<const KeyHandler>> TechniqueFamilies() {
         CurseHandlers()};
     return families;
 }
-
-} // namespace
 
 void SelectFinishingMove(Game& game, SlotIndex actor, SlotIndex target, std::string& key) {
     if (IsCharged(game, actor))
@@ -139,14 +144,14 @@ void SelectFinishingMove(Game& game, SlotIndex actor, SlotIndex target, std::str
 void ExecuteTechnique(Game& game, SlotIndex actor, SlotIndex& target, std::string& key) {
     game.techniqueRoll = static_cast<std::int16_t>(DrawTechniqueRoll(game));
     if (key == kPlainStrikeKey) SelectFinishingMove(game, actor, target, key);
-    if (const ActionHandler handler = FindHandler(TechniqueFamilies(), key)) {
+    if (const ActionHandler handler = TechniqueIndex().find(key)) {
         Action action{actor, target, key};
         handler(game, action);
     }
 }
 
 bool HasTechniqueHandler(std::string_view key) {
-    return FindHandler(TechniqueFamilies(), key) != nullptr;
+    return TechniqueIndex().find(key) != nullptr;
 }
 
 } // namespace vk2

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/action.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
@@ -21,5 +22,8 @@ void ExecuteTechnique(Game& game, SlotIndex actor, SlotIndex& target, std::strin
 void SelectFinishingMove(Game& game, SlotIndex actor, SlotIndex target, std::string& key);
 
 bool HasTechniqueHandler(std::string_view key);
+
+// The technique families' dispatch tables, in the order they are searched.
+std::span<const std::span<const KeyHandler>> TechniqueFamilies();
 
 } // namespace vk2
