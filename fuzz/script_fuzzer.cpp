@@ -52,8 +52,11 @@ bool WithinBounds(std::string_view text) {
     std::int64_t ticks = 0;
     while (std::getline(lines, line)) {
         if (++count > kMostLines) return false;
-        if (cli::SplitWords(line, words)) ticks += std::max<std::int64_t>(TicksOf(words), 0);
-        if (ticks > kMostTicks) return false;
+        // Compared before adding: a tick count near the largest number would overflow the sum.
+        const std::int64_t more =
+            cli::SplitWords(line, words) ? std::max<std::int64_t>(TicksOf(words), 0) : 0;
+        if (more > kMostTicks - ticks) return false;
+        ticks += more;
     }
     return true;
 }
