@@ -184,15 +184,14 @@ bool ReadLine(FighterRecord& record, int index, const std::string& line, std::ve
         record.weapon = line.empty() ? std::string(kBareHands) : line;
     } else if (index == kAccessoryLine) {
         record.accessory = line;
+        // The medal gives 99 in every weapon whatever the file says, also where it stops short.
+        if (line == kMedal) record.proficiency.fill(kMedalProficiency);
     } else if (index <= kLastProficiencyLine && index >= kFirstProficiencyLine) {
-        // The medal gives 99 in every weapon whatever the file says.
-        const auto kind = static_cast<std::size_t>(index - kFirstProficiencyLine);
-        if (record.accessory == kMedal) {
-            record.proficiency[kind] = kMedalProficiency;
-        } else {
+        if (record.accessory != kMedal) {
             const std::optional<std::int64_t> value = ReadNumber(line, 255);
             if (!value) return notANumber();
-            record.proficiency[kind] = static_cast<std::uint8_t>(*value);
+            record.proficiency[static_cast<std::size_t>(index - kFirstProficiencyLine)] =
+                static_cast<std::uint8_t>(*value);
         }
     } else if (index == kDigitCodeLine) {
         // Empty is what the game saves for a fighter whose file was cut short before its code.

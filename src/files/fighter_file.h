@@ -14,8 +14,8 @@
 //   not start with the quote, holds bytes that are not CP932, or a number line that is no number,
 //   is refused with a clear message, and the preview slot is not touched.
 // - A file that ends early, or an item or command line too short for its two-digit code, loads
-//   what it can: missing values stay neutral (no item, bare hands, zeros) and the message says
-//   what was missing.
+//   what it can: missing values stay neutral (no item, bare hands, zeros; a medal still gives 99 in
+//   every weapon) and the message says what was missing.
 // - A number beyond its field saturates (a level of 300 reads as 255), never wraps; the weapon
 //   kind and the element saturate at the last kind and element, since tables are indexed by them.
 // - A file that is well-formed UTF-8 (with or without a byte-order mark) is read as UTF-8: an

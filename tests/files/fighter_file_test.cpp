@@ -384,6 +384,10 @@ TEST_F(FighterFileTest, AFileCutShortLoadsWhatItHasAndSaysWhere) {
         EXPECT_EQ(parsed.outcome.message,
                   "ファイルの一部が欠けています。\r\n" + Num(kept + 1) + "行目から先がありません。");
         EXPECT_EQ(parsed.record.items.size(), std::min<std::size_t>(kept - 1, 3));
+        // The medal on line 13 gives 99 in every weapon, also where the file stops before saying so.
+        if (kept > 13) {
+            EXPECT_EQ(parsed.record.proficiency, (Proficiencies{99, 99, 99, 99, 99, 99, 99})) << kept;
+        }
     }
     // Cut anywhere, even inside a character: a clear answer, never a crash. Once the empty line
     // that ends the commands is in, the closing quote is not needed.
