@@ -21,6 +21,7 @@ class Iconv {
     Conversion run(std::string_view input) {
         Conversion result;
         if (!available()) return result;
+        ::iconv(cd_, nullptr, nullptr, nullptr, nullptr); // a fresh start after an earlier stop
         std::string out(input.size() * 3 + 16, '\0');
         char* in = const_cast<char*>(input.data()); // iconv's signature; the input is not written
         std::size_t inLeft = input.size();
@@ -49,6 +50,23 @@ class Iconv {
     iconv_t cd_;
 };
 
+// Opening a converter sets up its tables anew, and a fighter file is converted a line at a time:
+// each thread keeps one converter of each kind.
+Iconv& Cp932Decoder() {
+    thread_local Iconv decoder("UTF-8", "CP932");
+    return decoder;
+}
+
+Iconv& Cp932Encoder() {
+    thread_local Iconv encoder("CP932", "UTF-8");
+    return encoder;
+}
+
+Iconv& Utf8Checker() {
+    thread_local Iconv checker("UTF-8", "UTF-8");
+    return checker;
+}
+
 // Length in bytes of the UTF-8 character that starts with this byte (1 for a stray byte).
 std::size_t Utf8Length(unsigned char lead) {
     if (lead >= 0xF0) return 4;
@@ -63,7 +81,7 @@ std::size_t FirstUnrepresentable(std::string_view text) {
     while (at < text.size()) {
         const std::size_t length = Utf8Length(static_cast<unsigned char>(text[at]));
         const std::string_view character = text.substr(at, length);
-        const Conversion encoded = Iconv("CP932", "UTF-8").run(character);
+        const Conversion encoded = Cp932Encoder().run(character);
         if (!encoded.ok || Cp932ToUtf8(encoded.text).text != character) return at;
         at += length;
     }
@@ -73,11 +91,11 @@ std::size_t FirstUnrepresentable(std::string_view text) {
 } // namespace
 
 Conversion Cp932ToUtf8(std::string_view bytes) {
-    return Iconv("UTF-8", "CP932").run(bytes);
+    return Cp932Decoder().run(bytes);
 }
 
 Conversion Utf8ToCp932(std::string_view text) {
-    Conversion encoded = Iconv("CP932", "UTF-8").run(text);
+    Conversion encoded = Cp932Encoder().run(text);
     if (!encoded.ok) return encoded;
     const Conversion back = Cp932ToUtf8(encoded.text);
     if (back.ok && back.text == text) return encoded;
@@ -87,7 +105,7 @@ Conversion Utf8ToCp932(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    return Iconv("UTF-8", "UTF-8").run(bytes).ok;
+    return Utf8Checker().run(bytes).ok;
 }
 
 bool HasNonAscii(std::string_view bytes) {

@@ -77,6 +77,12 @@ struct FighterLines {
     std::string refusal; // not empty: this is not a fighter file
 };
 
+// Bytes without a byte-order mark are taken for an editor's UTF-8 copy when they are well-formed
+// UTF-8 beyond ASCII.
+bool ReadsAsUtf8(std::string_view bytes) {
+    return HasNonAscii(bytes) && IsValidUtf8(bytes);
+}
+
 FighterLines SplitFighterFile(std::string_view bytes) {
     FighterLines file;
     if (bytes.empty()) {
@@ -91,7 +97,7 @@ FighterLines SplitFighterFile(std::string_view bytes) {
         bytes.remove_prefix(kUtf8Bom.size());
         file.utf8 = true;
     } else {
-        file.utf8 = HasNonAscii(bytes) && IsValidUtf8(bytes);
+        file.utf8 = ReadsAsUtf8(bytes);
     }
     if (!StartsWith(bytes, kQuote)) {
         file.refusal = "セーブファイルではありません。";
@@ -178,18 +184,18 @@ bool ReadLine(FighterRecord& record, int index, const std::string& line, std::ve
         record.weapon = line.empty() ? std::string(kBareHands) : line;
     } else if (index == kAccessoryLine) {
         record.accessory = line;
+        // The medal gives 99 in every weapon whatever the file says, also where it stops short.
+        if (line == kMedal) record.proficiency.fill(kMedalProficiency);
     } else if (index <= kLastProficiencyLine && index >= kFirstProficiencyLine) {
-        // The medal gives 99 in every weapon whatever the file says.
-        const auto kind = static_cast<std::size_t>(index - kFirstProficiencyLine);
-        if (record.accessory == kMedal) {
-            record.proficiency[kind] = kMedalProficiency;
-        } else {
+        if (record.accessory != kMedal) {
             const std::optional<std::int64_t> value = ReadNumber(line, 255);
             if (!value) return notANumber();
-            record.proficiency[kind] = static_cast<std::uint8_t>(*value);
+            record.proficiency[static_cast<std::size_t>(index - kFirstProficiencyLine)] =
+                static_cast<std::uint8_t>(*value);
         }
     } else if (index == kDigitCodeLine) {
-        if (!IsDigits(line) || line.size() > kDigitCodeLength) {
+        // Empty is what the game saves for a fighter whose file was cut short before its code.
+        if (!line.empty() && (!IsDigits(line) || line.size() > kDigitCodeLength)) {
             refusal = LineLabel(index) + "が数字１６桁ではありません。";
             return false;
         }
@@ -297,25 +303,46 @@ std::string RelinkFighterFile(const std::string& fighterFile, const std::string&
     const FileBytes file = ReadSmallFile(fighterFile, kMaxFileBytes);
     if (file.status != FileBytes::Status::Ok) return "cannot read " + fighterFile;
     if (file.truncated) return fighterFile + " is too large for a fighter file";
-    const FighterLines lines = SplitFighterFile(file.bytes);
-    if (!lines.refusal.empty()) return fighterFile + " is not a fighter file";
+    const RelinkedFighterFile relinked = RelinkFighterText(file.bytes, picturePath);
+    if (!relinked.error.empty()) return fighterFile + ": " + relinked.error;
+    return WriteFileSafely(fighterFile, relinked.bytes);
+}
+
+RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath) {
+    const FighterLines lines = SplitFighterFile(bytes);
+    if (!lines.refusal.empty()) return {{}, "not a fighter file"};
 
     // Everything after the path is kept up to the empty line that ends the command list, and one
-    // more empty line closes it even when the file was cut short.
+    // more empty line closes it even when the file was cut short inside its commands. A file cut
+    // short before its commands stays cut where it was: an empty line there would stand for a
+    // missing number and refuse the whole file.
     std::vector<std::string> text{picturePath};
     std::string refusal;
     const int size = static_cast<int>(lines.raw.size());
     for (int index = 1; index <= kLastReadLine && index < size && Raw(lines, index) != kQuote; ++index) {
         std::optional<std::string> line = DecodeLine(lines, index, refusal);
-        if (!line) return fighterFile + ": unreadable line " + Num(index);
+        if (!line) return {{}, "unreadable line " + Num(index)};
         text.push_back(std::move(*line));
         if (index >= kFirstCommandLine && text.back().empty()) break;
     }
-    text.emplace_back();
+    if (text.size() >= static_cast<std::size_t>(kFirstCommandLine)) text.emplace_back();
 
-    const Conversion encoded = Utf8ToCp932(QuotedText(text));
-    if (!encoded.ok) return "the path holds a character a fighter file cannot: " + picturePath;
-    return WriteFileSafely(fighterFile, encoded.text);
+    // An editor's UTF-8 copy may hold characters CP932 lacks in any line, not only in the path.
+    const std::string quoted = QuotedText(text);
+    Conversion encoded = EncodeFighterText(quoted);
+    if (!encoded.ok)
+        return {{},
+                "\"" + Left(std::string_view(quoted).substr(encoded.badOffset), 1) +
+                    "\" cannot be written in CP932"};
+    return {std::move(encoded.text), {}};
+}
+
+Conversion EncodeFighterText(std::string_view text) {
+    Conversion encoded = Utf8ToCp932(text);
+    // Every weapon's name is ill-formed UTF-8 in CP932, so only a fighter from a file edited by
+    // hand can get here; such CP932 bytes would read back as other characters.
+    if (encoded.ok && ReadsAsUtf8(encoded.text)) encoded.text = std::string(kUtf8Bom) + std::string(text);
+    return encoded;
 }
 
 bool IsFighterFile(std::string_view path) {

@@ -14,15 +14,17 @@
 //   not start with the quote, holds bytes that are not CP932, or a number line that is no number,
 //   is refused with a clear message, and the preview slot is not touched.
 // - A file that ends early, or an item or command line too short for its two-digit code, loads
-//   what it can: missing values stay neutral (no item, bare hands, zeros) and the message says
-//   what was missing.
+//   what it can: missing values stay neutral (no item, bare hands, zeros; a medal still gives 99 in
+//   every weapon) and the message says what was missing.
 // - A number beyond its field saturates (a level of 300 reads as 255), never wraps; the weapon
 //   kind and the element saturate at the last kind and element, since tables are indexed by them.
 // - A file that is well-formed UTF-8 (with or without a byte-order mark) is read as UTF-8: an
 //   editor may have saved it so. Real CP932 fighter files never are: their weapon line alone
 //   ("素手" or a weapon's name) is not valid UTF-8.
 // Saving always writes CP932; a character CP932 cannot hold (an accented letter in a path) makes
-// the save fail with a message, and the old file stays as it was.
+// the save fail with a message, and the old file stays as it was. Only where the CP932 bytes would
+// themselves be well-formed UTF-8 (a weapon line that names no weapon, say) is the file written as
+// UTF-8 behind a byte-order mark, so that it reads back as it was.
 #pragma once
 
 #include <optional>
@@ -30,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cp932.h"
 #include "form/controls.h"
 #include "game/analysis.h"
 #include "model/fighter_table.h"
@@ -96,6 +99,18 @@ std::optional<std::string> ReadPicturePath(const std::string& fighterFile);
 // kept up to the end of the command list, and the file is replaced safely. Returns an empty
 // string on success, otherwise the reason in English for a log (the file is then unchanged).
 std::string RelinkFighterFile(const std::string& fighterFile, const std::string& picturePath);
+
+struct RelinkedFighterFile {
+    std::string bytes; // the new file, CP932 with CR LF
+    std::string error; // empty when relinked; otherwise why not, in English
+};
+// The rewrite itself, on the bytes of a fighter file.
+RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath);
+
+// The bytes a fighter file's text is written as: CP932, or UTF-8 behind a byte-order mark when the
+// CP932 bytes would be taken for UTF-8 and read back as other characters. A character CP932
+// cannot hold fails the conversion.
+Conversion EncodeFighterText(std::string_view text);
 
 // A fighter file's name ends in "2" (".vk2"); any such file is taken for one.
 bool IsFighterFile(std::string_view path);

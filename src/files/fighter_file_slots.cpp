@@ -43,7 +43,7 @@ FighterSaveResult WriteFighterFile(const Game& game, SlotIndex slot, std::string
         failure = "改行を含む名前はセーブできません。";
         return result;
     }
-    const Conversion encoded = Utf8ToCp932(*text);
+    const Conversion encoded = EncodeFighterText(*text);
     if (!encoded.ok) {
         const std::string character = Left(std::string_view(*text).substr(encoded.badOffset), 1);
         result.error = "\"" + character + "\" cannot be written in CP932";

@@ -211,12 +211,19 @@ std::string SettingsPath() {
 }
 
 SettingsOutcome LoadSettings(Game& game, const std::string& path) {
-    SettingsOutcome outcome;
-    SetDefaults(game);
     const FileBytes file = ReadSmallFile(path, kMaxFileBytes);
+    if (file.status == FileBytes::Status::Ok) return LoadSettingsBytes(game, file.bytes, file.truncated);
+    SettingsOutcome outcome = LoadSettingsBytes(game, {});
     outcome.found = file.status != FileBytes::Status::Missing;
     if (file.status == FileBytes::Status::Unreadable) outcome.error = "cannot read " + path;
-    if (file.status == FileBytes::Status::Ok) ReadLines(game, file.bytes, file.truncated, outcome);
+    return outcome;
+}
+
+SettingsOutcome LoadSettingsBytes(Game& game, std::string_view bytes, bool cutShort) {
+    SettingsOutcome outcome;
+    outcome.found = true;
+    SetDefaults(game);
+    ReadLines(game, bytes, cutShort, outcome);
     game.phase = kPhaseNoBattle;
     return outcome;
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vk2 {
@@ -39,6 +40,10 @@ std::string SettingsPath();
 // with the message "画像が大きすぎます。" and the rest of the file is still read. The game is
 // left idle (phase 7).
 SettingsOutcome LoadSettings(Game& game, const std::string& path);
+
+// The same for the file's bytes; `cutShort` says the file went on past them, so their last line
+// is incomplete and not read.
+SettingsOutcome LoadSettingsBytes(Game& game, std::string_view bytes, bool cutShort = false);
 
 // A fighter just entered from `path` goes to the top of the recent-files list, unless it is
 // already the newest entry; the list keeps the ten newest.

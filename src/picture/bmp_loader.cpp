@@ -243,8 +243,12 @@ class RunLengthDecoder {
     RunLengthDecoder(PictureFile& file, const BmpLayout& layout, RowSink& sink,
                      const std::array<Colour, 256>& palette)
         : file_(file), layout_(layout), sink_(sink), palette_(palette),
-          row_(static_cast<std::size_t>(layout.width), kUnset) {
-        for (const int y : sink.rows()) lastFileRow_ = std::max(lastFileRow_, layout.fileRow(y));
+          row_(static_cast<std::size_t>(layout.width), kUnset),
+          wanted_(static_cast<std::size_t>(layout.rows())) {
+        for (const int y : sink.rows()) {
+            lastFileRow_ = std::max(lastFileRow_, layout.fileRow(y));
+            wanted_[static_cast<std::size_t>(layout.fileRow(y))] = true;
+        }
     }
 
     DecodeOutcome run() {
@@ -283,7 +287,10 @@ class RunLengthDecoder {
     }
 
     void set(int index) {
-        if (x_ < static_cast<int>(row_.size())) row_[static_cast<std::size_t>(x_)] = index;
+        if (x_ < static_cast<int>(row_.size())) {
+            row_[static_cast<std::size_t>(x_)] = index;
+            touched_ = true;
+        }
         ++x_;
     }
 
@@ -299,9 +306,13 @@ class RunLengthDecoder {
         return bytes % 2 == 0 || next(value);
     }
 
+    // Rows the sink does not want are neither converted nor handed on, and nothing past the last
+    // wanted row is finished: a jump or an early end of the data may cover thousands of rows.
     void finishRows(int count) {
-        for (int k = 0; k < count && fileRow_ < layout_.rows(); ++k) {
-            flush();
+        for (int k = 0; k < count && fileRow_ <= lastFileRow_; ++k) {
+            if (wanted_[static_cast<std::size_t>(fileRow_)]) flush();
+            if (touched_) std::fill(row_.begin(), row_.end(), kUnset);
+            touched_ = false;
             ++fileRow_;
         }
         x_ = 0;
@@ -314,7 +325,6 @@ class RunLengthDecoder {
             PutColour(&rgb_[3 * x],
                       row_[x] == kUnset ? kButtonFace : palette_[static_cast<std::size_t>(row_[x])]);
         sink_.putRow(y, 0, rgb_.data());
-        std::fill(row_.begin(), row_.end(), kUnset);
     }
 
     PictureFile& file_;
@@ -322,6 +332,8 @@ class RunLengthDecoder {
     RowSink& sink_;
     const std::array<Colour, 256>& palette_;
     std::vector<int> row_;
+    bool touched_ = false;     // row_ holds a pixel that is set
+    std::vector<bool> wanted_; // by the row's place in the file
     std::vector<std::uint8_t> rgb_;
     int x_ = 0;
     int fileRow_ = 0;

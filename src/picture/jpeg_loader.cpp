@@ -79,6 +79,12 @@ int ImcuWidth(const jpeg_decompress_struct& cinfo) {
     return cinfo.max_h_samp_factor * DCTSIZE;
 }
 
+// libjpeg-turbo's skip gives other pixels than reading the same rows when luma is sampled three
+// or four times down a column; such rare pictures have the rows between sample rows read.
+bool SkipsExactly(const jpeg_decompress_struct& cinfo) {
+    return cinfo.max_v_samp_factor <= 2;
+}
+
 // Turns one decoded row into RGB. Grey repeats its level; CMYK (as Adobe writes it, inverted)
 // is scaled by its black channel.
 void ToRgb(const jpeg_decompress_struct& cinfo, const JSAMPLE* in, std::uint8_t* rgb, JDIMENSION pixels) {
@@ -149,7 +155,9 @@ class JpegDecoder {
                                                   cinfo_.output_width * 3, 1);
         for (const int y : sink.rows()) {
             const auto row = static_cast<JDIMENSION>(y);
-            if (cinfo_.output_scanline < row) jpeg_skip_scanlines(&cinfo_, row - cinfo_.output_scanline);
+            if (SkipsExactly(cinfo_) && cinfo_.output_scanline < row)
+                jpeg_skip_scanlines(&cinfo_, row - cinfo_.output_scanline);
+            while (cinfo_.output_scanline < row) jpeg_read_scanlines(&cinfo_, decoded, 1);
             jpeg_read_scanlines(&cinfo_, decoded, 1);
             ToRgb(cinfo_, decoded[0], rgb[0], cinfo_.output_width);
             sink.putRow(y, static_cast<int>(firstColumn), rgb[0]);

@@ -37,6 +37,16 @@ PictureFile::PictureFile(const std::string& path) {
     if (size_ == 0) problem_ = "file is empty";
 }
 
+PictureFile::PictureFile(const void* bytes, std::size_t size) : size_(size) {
+    if (size == 0) {
+        problem_ = "file is empty";
+        return;
+    }
+    // A memory stream seeks and reads like the file, so every decoder takes it unchanged.
+    file_ = ::fmemopen(const_cast<void*>(bytes), size, "rb");
+    if (!file_) problem_ = "cannot open the file: " + SystemReason(errno);
+}
+
 PictureFile::~PictureFile() {
     if (file_) std::fclose(file_);
 }

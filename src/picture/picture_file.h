@@ -14,6 +14,8 @@ class PictureFile {
   public:
     // Opens path, or leaves the file closed with the reason in problem().
     explicit PictureFile(const std::string& path);
+    // Reads `size` bytes held in memory as if they were the file; they must outlive this object.
+    PictureFile(const void* bytes, std::size_t size);
     ~PictureFile();
     PictureFile(const PictureFile&) = delete;
     PictureFile& operator=(const PictureFile&) = delete;

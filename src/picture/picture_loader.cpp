@@ -54,12 +54,21 @@ Decoder DecoderFor(const std::string& path) {
     return it == kDecodersByExtension.end() ? nullptr : it->decode;
 }
 
-DecodeOutcome Decode(const std::string& path, RowSink& sink) {
-    PictureFile file(path);
+DecodeOutcome Decode(PictureFile& file, const std::string& name, RowSink& sink) {
     if (file.problem()) return FailedDecode(*file.problem());
-    const Decoder decode = DecoderFor(path);
+    const Decoder decode = DecoderFor(name);
     if (!decode) return FailedDecode("unsupported picture type");
     return decode(file, sink);
+}
+
+DecodeOutcome Decode(const std::string& path, RowSink& sink) {
+    PictureFile file(path);
+    return Decode(file, path, sink);
+}
+
+DecodeOutcome Decode(std::string_view bytes, const std::string& name, RowSink& sink) {
+    PictureFile file(bytes.data(), bytes.size());
+    return Decode(file, name, sink);
 }
 
 template <class Picture> Picture Described(const DecodeOutcome& outcome) {
@@ -73,21 +82,39 @@ template <class Picture> Picture Described(const DecodeOutcome& outcome) {
     return picture;
 }
 
-} // namespace
-
-LoadedPicture LoadPicture(const std::string& path) {
+// Where the bytes come from (a path, or bytes and a name) is passed through to Decode.
+template <class... Source> LoadedPicture Sampled(const Source&... source) {
     SampleSink sink;
-    LoadedPicture picture = Described<LoadedPicture>(Decode(path, sink));
+    LoadedPicture picture = Described<LoadedPicture>(Decode(source..., sink));
     if (picture.status == PictureStatus::Ok) picture.samples = sink.samples();
     return picture;
 }
 
-DisplayPicture LoadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
+template <class... Source> DisplayPicture Displayed(int maxWidth, int maxHeight, const Source&... source) {
     ImageSink sink(maxWidth, maxHeight);
-    DisplayPicture picture = Described<DisplayPicture>(Decode(path, sink));
+    DisplayPicture picture = Described<DisplayPicture>(Decode(source..., sink));
     if (picture.status == PictureStatus::Ok)
         picture.image = Shrunk(sink.take(), FittedSize(picture.width, picture.height, maxWidth, maxHeight));
     return picture;
+}
+
+} // namespace
+
+LoadedPicture LoadPicture(const std::string& path) {
+    return Sampled(path);
+}
+
+DisplayPicture LoadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {
+    return Displayed(maxWidth, maxHeight, path);
+}
+
+LoadedPicture LoadPictureBytes(std::string_view bytes, const std::string& name) {
+    return Sampled(bytes, name);
+}
+
+DisplayPicture LoadDisplayPictureBytes(std::string_view bytes, const std::string& name, int maxWidth,
+                                       int maxHeight) {
+    return Displayed(maxWidth, maxHeight, bytes, name);
 }
 
 } // namespace vk2

@@ -29,9 +29,12 @@ void SampleSink::putRow(int y, int firstColumn, const std::uint8_t* rgb) {
 }
 
 // The largest reduction that still leaves at least the pixels of the fitted size, so the last
-// step to that size averages pixels rather than inventing them.
+// step to that size averages pixels rather than inventing them. A picture that fits as it is
+// is read at its size: a picture of one pixel "reduced" to one pixel would show the average of
+// the block behind it instead of its pixel.
 int ImageSink::acceptedReduction(int width, int height) const {
     const PictureSize fitted = FittedSize(width, height, frameWidth_, frameHeight_);
+    if (fitted.width == width && fitted.height == height) return 1;
     for (const int reduction : {8, 4, 2})
         if ((width + reduction - 1) / reduction >= fitted.width &&
             (height + reduction - 1) / reduction >= fitted.height)

@@ -384,6 +384,10 @@ TEST_F(FighterFileTest, AFileCutShortLoadsWhatItHasAndSaysWhere) {
         EXPECT_EQ(parsed.outcome.message,
                   "ファイルの一部が欠けています。\r\n" + Num(kept + 1) + "行目から先がありません。");
         EXPECT_EQ(parsed.record.items.size(), std::min<std::size_t>(kept - 1, 3));
+        // The medal on line 13 gives 99 in every weapon, also where the file stops before saying so.
+        if (kept > 13) {
+            EXPECT_EQ(parsed.record.proficiency, (Proficiencies{99, 99, 99, 99, 99, 99, 99})) << kept;
+        }
     }
     // Cut anywhere, even inside a character: a clear answer, never a crash. Once the empty line
     // that ends the commands is in, the closing quote is not needed.
@@ -497,6 +501,87 @@ TEST_F(FighterFileTest, RelinkingRewritesThePathAndKeepsTheRest) {
     EXPECT_NE(RelinkFighterFile(dir.file("r.vk2"), "/café/p.png"), "");
     EXPECT_EQ(ReadBytes(dir.file("r.vk2")), before);
     EXPECT_NE(RelinkFighterFile(dir.file("missing.vk2"), "/p.png"), "");
+}
+
+TEST_F(FighterFileTest, AFighterFromAFileCutShortSavesToAFileThatReadsBack) {
+    // Cut before the digit code: the fighter has none, and its save must not be refused for that.
+    const std::vector<std::string> lines = FighterLines();
+    std::string cutText = "\"";
+    for (std::size_t i = 0; i < 25; ++i) cutText += lines[i] + "\r\n";
+    WriteBytes(dir.file("cut.vk2"), Cp932(cutText));
+    ASSERT_EQ(ReadIntoPreview(dir.file("cut.vk2")).kind, FighterFileOutcome::Kind::Partial);
+    game.phase = 0;
+    EnterFighter(game, 0, kFrontRow);
+
+    const std::vector<FighterSaveResult> saved = SaveFighter(game, 0);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].target, dir.file("cut.vk2"));
+    ASSERT_EQ(ReadIntoPreview(dir.file("cut.vk2")).kind, FighterFileOutcome::Kind::Read);
+    EXPECT_EQ(game.f.digitCode[kPreviewSlot], "");
+    EXPECT_EQ(game.f.baseMaxMp[kPreviewSlot], 60);
+    EXPECT_EQ(game.f.baseAttack[kPreviewSlot], 0);
+}
+
+TEST_F(FighterFileTest, AFileWhoseCp932WouldPassForUtf8ReadsBackAsItWasAfterASaveOrARelink) {
+    // Edited by hand: no weapon's name, and an item whose CP932 bytes are well-formed UTF-8
+    // (those of スレイ). Only the stray line after the commands, which neither a save nor a relink
+    // keeps, shows that the file is CP932.
+    std::vector<std::string> lines = FighterLines();
+    lines[0] = "/pictures/club.png";
+    lines[1] = "繧ｹ繝ｬ繧､00";
+    lines[2] = lines[3] = "/";
+    lines[11] = "club";
+    lines[13] = "";
+    lines[33] = "heal08";
+    lines[34] = "strike12";
+    lines.push_back("小太刀");
+    const std::vector<ListEntry> items{{"繧ｹ繝ｬ繧､", 0}};
+    WriteBytes(dir.file("s.vk2"), Cp932(Quoted(lines)));
+    WriteBytes(dir.file("r.vk2"), Cp932(Quoted(lines)));
+    ASSERT_EQ(ReadFighterRecord(dir.file("s.vk2")).record.items, items);
+
+    ASSERT_EQ(ReadIntoPreview(dir.file("s.vk2")).kind, FighterFileOutcome::Kind::Read);
+    game.phase = 0;
+    EnterFighter(game, 0, kFrontRow);
+    ASSERT_EQ(SaveFighter(game, 0).at(0).error, "");
+    ASSERT_EQ(RelinkFighterFile(dir.file("r.vk2"), "/p.png"), "");
+
+    for (const char* name : {"s.vk2", "r.vk2"}) {
+        const ParsedFighterFile again = ReadFighterRecord(dir.file(name));
+        EXPECT_EQ(again.outcome.kind, FighterFileOutcome::Kind::Read) << name;
+        EXPECT_EQ(again.record.items, items) << name;
+        EXPECT_EQ(again.record.weapon, "club") << name;
+    }
+}
+
+TEST_F(FighterFileTest, RelinkingAnEditorsUtf8CopyNamesTheCharacterCp932Lacks) {
+    std::vector<std::string> lines = FighterLines();
+    lines[1] = "ガレット・デ・ロワ・ブルトンヌのcafé00";
+    WriteBytes(dir.file("u.vk2"), Quoted(lines));
+    ASSERT_EQ(ReadFighterRecord(dir.file("u.vk2")).outcome.kind, FighterFileOutcome::Kind::Read);
+
+    EXPECT_EQ(RelinkFighterFile(dir.file("u.vk2"), "/p.png"),
+              dir.file("u.vk2") + ": \"é\" cannot be written in CP932");
+    EXPECT_EQ(ReadBytes(dir.file("u.vk2")), Quoted(lines));
+}
+
+TEST_F(FighterFileTest, RelinkingAFileCutShortBeforeItsCommandsKeepsWhatItHad) {
+    // Cut after the element: an empty line added there would read as a missing maximum HP.
+    const std::vector<std::string> lines = FighterLines();
+    std::string cutText = "\"";
+    for (std::size_t i = 0; i < 23; ++i) cutText += lines[i] + "\r\n";
+    WriteBytes(dir.file("cut.vk2"), Cp932(cutText));
+    const ParsedFighterFile before = ReadFighterRecord(dir.file("cut.vk2"));
+    ASSERT_EQ(before.outcome.kind, FighterFileOutcome::Kind::Partial);
+
+    ASSERT_EQ(RelinkFighterFile(dir.file("cut.vk2"), "/p.png"), "");
+    const ParsedFighterFile after = ReadFighterRecord(dir.file("cut.vk2"));
+    EXPECT_EQ(after.outcome.kind, FighterFileOutcome::Kind::Partial);
+    EXPECT_EQ(after.outcome.message, before.outcome.message);
+    EXPECT_EQ(after.record.picturePath, "/p.png");
+    EXPECT_EQ(after.record.items, before.record.items);
+    EXPECT_EQ(after.record.proficiency, before.record.proficiency);
+    EXPECT_EQ(after.record.element, before.record.element);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "picture/picture_files.h"
 #include "picture/picture_loader.h"
 #include "picture/picture_test_util.h"
@@ -82,6 +87,45 @@ TEST(JpegLoader, SamplePixelsAreThoseOfAFullDecode) {
                                 .progressive = mode.progressive,
                                 .restartRows = mode.restartRows},
                                true);
+}
+
+// Luma sampled three or four times down a column is rare but valid; skipping rows in such a
+// picture takes a different path through libjpeg-turbo than reading them.
+TEST(JpegLoader, UnusualSamplingFactorsGiveTheSamePixelsAsAFullDecode) {
+    const std::pair<int, int> samplings[] = {{2, 3}, {1, 3}, {1, 4}, {3, 1}, {4, 2}};
+    const std::pair<int, int> sizes[] = {{26, 29}, {64, 48}, {250, 130}};
+    test::TempDir dir;
+    for (const auto& [width, height] : sizes)
+        for (const auto& [h, v] : samplings)
+            ExpectSameAsFullDecode(dir, {.width = width, .height = height, .lumaH = h, .lumaV = v}, true);
+}
+
+// A picture of one pixel has a whole block of coefficients behind it: made here from a grainy
+// 8 x 8 picture whose frame header is rewritten to say 1 x 1. Shown whole or in a frame, its pixel
+// is that of a full decode, as its sample read is, and not the block's average.
+TEST(JpegLoader, APictureOfOnePixelShowsThePixelOfAFullDecode) {
+    test::TempDir dir;
+    const std::string path = dir.file("one.jpg");
+    test::WriteJpeg(path, {.width = 8, .height = 8, .components = 1}, test::NoisyPixels(8, 8, 1, 3));
+    std::vector<std::uint8_t> bytes = test::ReadBytes(path);
+    const std::uint8_t frameHeader[] = {0xFF, 0xC0};
+    const auto frame =
+        std::search(bytes.begin(), bytes.end(), std::begin(frameHeader), std::end(frameHeader));
+    ASSERT_NE(frame, bytes.end());
+    // marker (2), length (2), precision (1), then height and width in two bytes each
+    const std::uint8_t oneByOne[] = {0, 1, 0, 1};
+    std::copy(std::begin(oneByOne), std::end(oneByOne), frame + 5);
+    test::WriteBytes(path, bytes);
+
+    const RgbImage full = FullDecode(path);
+    ASSERT_EQ(full.width, 1);
+    ASSERT_EQ(full.height, 1);
+    EXPECT_EQ(LoadPicture(path).samples, SampleImage(full));
+    for (const auto& [frameWidth, frameHeight] : {std::pair{0, 0}, std::pair{16, 12}}) {
+        const DisplayPicture shown = LoadDisplayPicture(path, frameWidth, frameHeight);
+        ASSERT_EQ(shown.status, PictureStatus::Ok) << shown.error;
+        EXPECT_TRUE(shown.image.rgb == full.rgb) << frameWidth << " x " << frameHeight;
+    }
 }
 
 TEST(JpegLoader, PhotographSizedPicturesGiveTheSamePixelsAsAFullDecode) {

@@ -1,0 +1,167 @@
+// Fighter files as a player may have them on disk: any bytes. A file the reader takes must save
+// and read back to the same fighter; a refused one must leave the preview slot as it was; a search
+// must agree with a full read; relinking must keep everything but the picture's path.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "core/cp932.h"
+#include "core/text.h"
+#include "files/entry.h"
+#include "files/fighter_file.h"
+#include "fuzz_support.h"
+#include "game/game.h"
+#include "support/test_support.h"
+
+namespace vk2::fuzz {
+namespace {
+
+constexpr std::string_view kNewPicture = "/新しい絵/赤い花.png";
+
+template <class Values> void PutAll(std::ostream& out, const Values& values) {
+    for (const auto value : values) out << +value << ',';
+    out << '\n';
+}
+
+void PutEntries(std::ostream& out, const std::vector<ListEntry>& entries) {
+    for (const ListEntry& entry : entries) out << entry.text << '=' << entry.number << ';';
+    out << '\n';
+}
+
+// The preview fighter as the entry panel shows it, without the panel's status text.
+std::string PreviewFighter(const Game& game) {
+    const FighterTable& f = game.f;
+    constexpr std::size_t p = kPreviewSlot;
+    std::ostringstream out;
+    out << f.redSum[p] << ' ' << f.greenSum[p] << ' ' << f.blueSum[p] << ' ' << f.digitCode[p] << '\n'
+        << +f.level[p] << ' ' << +f.element[p] << ' ' << f.weapon[p] << ' ' << +f.equippedKind[p] << ' '
+        << f.accessory[p] << ' ' << +f.longReach[p] << '\n'
+        << f.baseMaxHp[p] << ' ' << f.maxHp[p] << ' ' << f.baseMaxMp[p] << ' ' << f.maxMp[p] << ' '
+        << f.baseAttack[p] << ' ' << f.attack[p] << ' ' << f.baseDefense[p] << ' ' << f.defense[p] << ' '
+        << f.baseSpeed[p] << ' ' << f.speed[p] << ' ' << f.baseSpirit[p] << ' ' << f.spirit[p] << '\n';
+    PutAll(out, f.proficiency[p]);
+    PutAll(out, f.affinity[p]);
+    PutAll(out, f.weaponElements[p]);
+    PutEntries(out, game.form.ItemPrev.entries);
+    PutEntries(out, game.form.Command[p].entries);
+    return out.str();
+}
+
+// The status sheet the panel shows, without the note on what a damaged file missed.
+std::string StatusSheet(const Game& game, const FighterFileOutcome& outcome) {
+    std::string text = game.form.StatusPrev.text;
+    if (outcome.kind == FighterFileOutcome::Kind::Partial) {
+        const std::string note = std::string(kCrLf) + outcome.message;
+        Require(text.ends_with(note), "what a damaged file missed follows the status sheet");
+        text.resize(text.size() - note.size());
+    }
+    return text;
+}
+
+// An earlier candidate that a refused file must leave alone.
+void FillPreview(Game& game) {
+    game.f.weapon[kPreviewSlot] = "前の武器";
+    game.f.baseMaxHp[kPreviewSlot] = 4321;
+    game.f.level[kPreviewSlot] = 3;
+    game.form.ItemPrev.entries = {{"前の薬草", 0}};
+    game.form.Command[kPreviewSlot].entries = {{"前の技", 4}};
+}
+
+std::string Describe(const FighterRecord& r) {
+    std::ostringstream out;
+    out << r.weapon << ' ' << +r.equippedKind << ' ' << r.accessory << ' ' << +r.level << ' ' << +r.element
+        << ' ' << r.baseMaxHp << ' ' << r.baseMaxMp << ' ' << r.baseAttack << ' ' << r.baseDefense << ' '
+        << r.baseSpeed << ' ' << r.baseSpirit << ' ' << r.digitCode << ' ' << r.redSum << ' ' << r.greenSum
+        << ' ' << r.blueSum << '\n';
+    PutAll(out, r.proficiency);
+    PutEntries(out, r.items);
+    PutEntries(out, r.commands);
+    return out.str();
+}
+
+void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
+    const ParsedFighterFile search = ParseFighterFile(bytes, AnalysisMode::Search);
+    if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return; // lines past 22 may refuse it
+    Require(search.outcome.kind != FighterFileOutcome::Kind::Refused,
+            "a search takes what a full read takes");
+    Require(search.record.level == full.record.level && search.record.element == full.record.element,
+            "a search reads the level and element a full read does");
+}
+
+void CheckRelink(std::string_view bytes, const ParsedFighterFile& full) {
+    const RelinkedFighterFile relinked = RelinkFighterText(bytes, std::string(kNewPicture));
+    if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return;
+    if (!relinked.error.empty()) {
+        // Relinking writes CP932, which holds everything a CP932 file held: only an editor's UTF-8
+        // copy can fail, on a character CP932 lacks.
+        const bool utf8 = bytes.starts_with(kUtf8Bom) || (HasNonAscii(bytes) && IsValidUtf8(bytes));
+        Require(utf8 && relinked.error.ends_with("cannot be written in CP932"),
+                "a readable fighter file can be relinked unless it holds what CP932 cannot");
+        return;
+    }
+    const ParsedFighterFile again = ParseFighterFile(relinked.bytes);
+    Require(again.outcome.kind != FighterFileOutcome::Kind::Refused, "a relinked file is still readable");
+    if (full.outcome.kind == FighterFileOutcome::Kind::Read)
+        Require(again.outcome.kind == FighterFileOutcome::Kind::Read,
+                "a whole file stays whole when relinked");
+    Require(again.record.picturePath == kNewPicture, "relinking names the new picture");
+    Require(Describe(again.record) == Describe(full.record), "relinking keeps everything but the path");
+}
+
+// A refused file touches nothing of the preview, so one game serves every refusal.
+void CheckRefusal(const std::string& path) {
+    static test::TestGame shared;
+    Game& game = shared.game;
+    FillPreview(game);
+    const std::string untouched = PreviewFighter(game);
+    game.f.filePath[kPreviewSlot] = path;
+    const FighterFileOutcome outcome = ReadFighterFile(game);
+    Require(outcome.kind == FighterFileOutcome::Kind::Refused, "a refused file is refused in the game");
+    Require(PreviewFighter(game) == untouched, "a refused file leaves the preview as it was");
+    Require(game.form.StatusPrev.text == outcome.message && !outcome.message.empty(),
+            "a refused file says why");
+}
+
+// Reads the file into a fresh game's preview, enters it into slot 0 and saves it again: the saved
+// file must read back to the same fighter.
+void CheckReadAndSave(const std::string& path) {
+    test::TestGame first;
+    Game& game = first.game;
+    game.f.filePath[kPreviewSlot] = path;
+    const FighterFileOutcome outcome = ReadFighterFile(game);
+    Require(outcome.kind != FighterFileOutcome::Kind::Refused, "a file the parser takes, the game takes");
+    const std::string fighter = PreviewFighter(game);
+    const std::string sheet = StatusSheet(game, outcome);
+
+    game.phase = 0;
+    EnterFighter(game, 0, kFrontRow);
+    const std::optional<std::string> text = BuildFighterText(game, 0, game.previewPicturePath);
+    Require(text.has_value(), "a fighter read from a file can be written again");
+    const Conversion encoded = EncodeFighterText(*text);
+    if (!encoded.ok) return; // an editor's UTF-8 copy may hold what CP932 cannot: the save says so
+
+    test::TestGame second;
+    second.game.f.filePath[kPreviewSlot] = WriteScratch("saved.vk2", encoded.text);
+    const FighterFileOutcome reread = ReadFighterFile(second.game);
+    Require(reread.kind == FighterFileOutcome::Kind::Read, "a saved fighter reads back whole");
+    Require(PreviewFighter(second.game) == fighter, "a saved fighter reads back the same");
+    Require(StatusSheet(second.game, reread) == sheet, "a saved fighter shows the same status sheet");
+}
+
+} // namespace
+} // namespace vk2::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const vk2::ParsedFighterFile full = vk2::ParseFighterFile(bytes);
+    vk2::fuzz::CheckSearch(bytes, full);
+    vk2::fuzz::CheckRelink(bytes, full);
+    const std::string path = vk2::fuzz::WriteScratch("read.vk2", bytes);
+    if (full.outcome.kind == vk2::FighterFileOutcome::Kind::Refused)
+        vk2::fuzz::CheckRefusal(path);
+    else
+        vk2::fuzz::CheckReadAndSave(path);
+    return 0;
+}

@@ -1,0 +1,82 @@
+// The scenario script runner on any text, with a headless game, the scripted random source the
+// script itself feeds, and a picture beside it (a.png). A script either runs or stops at a line it
+// names; it never takes the game down. The clock is bounded so a script cannot run for long.
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/script_command.h"
+#include "cli/script_context.h"
+#include "core/image.h"
+#include "fuzz_support.h"
+#include "picture/png_save.h"
+
+namespace vk2::fuzz {
+namespace {
+
+// A script may name at most this many lines and clock ticks; longer ones are skipped unrun.
+constexpr std::size_t kMostLines = 200;
+constexpr std::int64_t kMostTicks = 100;
+
+// The folder the script's picture names start from: a picture the analysis reads.
+const std::string& PictureFolder() {
+    static const std::string folder = [] {
+        RgbImage image(48, 40, Rgb(200, 60, 30));
+        for (int y = 20; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
+        Require(SavePng(ScratchFolder() + "/a.png", image).empty(), "the script's picture is written");
+        return ScratchFolder();
+    }();
+    return folder;
+}
+
+// The ticks a line asks for: `tick` alone is one, `tick N` is N (a malformed N stops the script).
+std::int64_t TicksOf(const std::vector<std::string>& words) {
+    if (words.empty() || words[0] != "tick") return 0;
+    if (words.size() < 2) return 1;
+    std::int64_t ticks = 0;
+    const auto [end, problem] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), ticks);
+    return problem == std::errc() ? ticks : 0;
+}
+
+bool WithinBounds(std::string_view text) {
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    std::vector<std::string> words;
+    std::size_t count = 0;
+    std::int64_t ticks = 0;
+    while (std::getline(lines, line)) {
+        if (++count > kMostLines) return false;
+        // Compared before adding: a tick count near the largest number would overflow the sum.
+        const std::int64_t more =
+            cli::SplitWords(line, words) ? std::max<std::int64_t>(TicksOf(words), 0) : 0;
+        if (more > kMostTicks - ticks) return false;
+        ticks += more;
+    }
+    return true;
+}
+
+void CheckScript(std::string_view text) {
+    if (!WithinBounds(text)) return;
+    std::istringstream script{std::string(text)};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::RunScript(script, PictureFolder(), out, err);
+    Require(status == 0 || status == cli::kScriptCheckFailed || status == cli::kScriptMalformed,
+            "a script ends with one of its statuses");
+    Require((status == 0) == err.str().empty(), "a script that stops says where");
+    if (status != 0) Require(err.str().starts_with("line "), "a stopped script names its line");
+}
+
+} // namespace
+} // namespace vk2::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    vk2::fuzz::CheckScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs each for SECONDS (60 by default) on its seeds, what earlier runs found (kept in the build
+# tree) and the regressions in fuzz/regressions/. Prints per target the executions, the coverage
+# and any finding, and exits non-zero when a target found something.
+#   scripts/fuzz.sh [SECONDS]      FUZZ_TARGETS="png midi" limits the run to those targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+dir=build/fuzz
+bash scripts/deps.sh fuzz
+BUILD_TARGET=vk2_fuzz_all bash scripts/build.sh "$dir" -DVK2_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DVK2_BUILD_GAME=OFF -DVK2_BUILD_BENCH=OFF
+
+seeds=$dir/fuzz-seeds
+rm -rf "$seeds"
+"$dir/fuzz/vk2-fuzz-seeds" "$seeds" tests/scenarios
+
+# target, dictionary, longest input (past the 64 KiB a fighter file may have, so that limit is met)
+table="fighter_file fighter_file 70000
+settings settings 8192
+png - 65536
+jpeg - 65536
+bmp - 65536
+gif - 65536
+midi - 16384
+cp932 - 4096
+script script 8192"
+
+findings=$dir/fuzz-findings
+mkdir -p "$findings"
+failed=()
+printf '%-13s %12s %8s %8s  %s\n' target executions cov ft finding
+while read -r target dict max_len; do
+  if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $target "* ]]; then continue; fi
+  corpus=$dir/fuzz-corpus/$target
+  regressions=fuzz/regressions/$target
+  mkdir -p "$corpus" "$regressions"
+  log=$findings/$target.log
+  options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1
+           -artifact_prefix="$findings/$target-")
+  [ "$dict" = - ] || options+=(-dict="fuzz/dicts/$dict.dict")
+  status=0
+  "$dir/fuzz/vk2_fuzz_$target" "${options[@]}" "$corpus" "$seeds/$target" "$regressions" >"$log" 2>&1 || status=$?
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)
+  finding=none
+  if [ "$status" -ne 0 ]; then
+    finding="$(grep -m1 -E 'ERROR: |property broken|runtime error' "$log" || echo "exit status $status"); see $log"
+    failed+=("$target")
+  fi
+  printf '%-13s %12s %8s %8s  %s\n' "$target" "${executions:-?}" "$(echo "$coverage" | awk '{print $2}')" \
+    "$(echo "$coverage" | awk '{print $4}')" "$finding"
+done <<<"$table"
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: findings in ${failed[*]} (inputs in $findings)"
+  exit 1
+fi
+echo "fuzz: no findings"
