@@ -18,6 +18,7 @@
 #include "game/boxes.h"
 #include "game/commands.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/mp_cost.h"
 #include "game/panel.h"
 #include "game/stats.h"

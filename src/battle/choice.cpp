@@ -1,6 +1,5 @@
 #include "battle/choice.h"
 
-#include "battle/messages.h"
 #include "battle/resolution.h"
 #include "battle/targeting.h"
 #include "core/numbers.h"
@@ -9,6 +8,7 @@
 #include "game/equipment.h"
 #include "game/game.h"
 #include "game/item_descriptions.h"
+#include "game/layout.h"
 #include "game/panel.h"
 #include "model/bonds.h"
 #include "model/types.h"

@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "game/boxes.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/panel.h"
 #include "game/stats.h"
 #include "model/bonds.h"

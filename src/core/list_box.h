@@ -22,6 +22,7 @@ struct ListBox {
     int selected = -1; // -1: nothing selected
     bool visible = true;
     Rect rect{};
+    bool enabled = true;
 
     void clear() {
         entries.clear();

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "battle/clock.h"
-#include "battle/messages.h"
 #include "core/text.h"
 #include "game/commands.h"
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "model/accessories.h"
 #include "model/command_tables.h"
 #include "model/weapons.h"

@@ -17,6 +17,7 @@
 #include "core/text_file.h"
 #include "form/control_mode.h"
 #include "game/game.h"
+#include "game/layout.h"
 
 namespace vk2 {
 namespace {
@@ -37,8 +38,6 @@ constexpr std::uint8_t kDefaultPartySize = 2;
 constexpr std::uint8_t kLargestParty = 3;
 constexpr std::uint8_t kNoSeparation = 3;
 constexpr int kRandomModes = 3;
-
-constexpr std::string_view kBackgroundTooLarge = "画像が大きすぎます。";
 
 // Gives the check mark of the array `name` to item `index` alone.
 void CheckOnly(Game& game, const std::string& name, int count, int index) {
@@ -84,17 +83,7 @@ bool ReadFolder(Game& game, int, const std::string& text) {
 // not mounted) keeps its path and simply does not show.
 bool ReadBackground(Game& game, int, const std::string& text) {
     game.backgroundPath = text;
-    game.form.Field.visible = false;
-    if (text.empty()) return true;
-    const LoadedPicture picture = game.platform.loadPicture(text);
-    const bool tooLarge = picture.status == LoadedPicture::Status::TooLarge ||
-                          picture.width > kMaxPictureSide || picture.height > kMaxPictureSide;
-    if (tooLarge) {
-        game.backgroundPath.clear();
-        game.platform.messageBox(std::string(kBackgroundTooLarge));
-    } else {
-        game.form.Field.visible = picture.status == LoadedPicture::Status::Ok;
-    }
+    LoadBackground(game);
     return true;
 }
 

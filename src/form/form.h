@@ -26,6 +26,7 @@ struct ScrollBar {
     int max = 0;
     int largeChange = 1;
     int value = 0;
+    bool enabled = true;
 };
 
 // A slider; the speed slider's value times 3 is the wait in ms of each hit animation frame.
@@ -51,8 +52,17 @@ struct ActionEffect {
     PerSlot<int> shakeTop{};
 };
 
+// The client area at the window's design size. The window keeps this size (its border is fixed)
+// and scales with the desktop instead of laying itself out anew.
+inline constexpr int kDesignClientWidth = 712;
+inline constexpr int kDesignClientHeight = 456;
+
 struct Form {
     Form();
+
+    // The client area the layout works with: W and H of the layout rules.
+    int clientWidth = kDesignClientWidth;
+    int clientHeight = kDesignClientHeight;
 
     // Per-slot lists: commands (cost code per entry) and items (item code per entry).
     PerSlot<ListBox> Command{};
@@ -104,14 +114,19 @@ struct Form {
     ScrollBar VScroll{};
 
     // The entry panel: status sheet boxes and the two entry buttons (front row, back row).
-    Frame Scouting{1, kBlack, true, {0, 0, 356, 456}}; // 224 high while a background is chosen
+    Frame Scouting{
+        1, kBlack, true, {0, 0, 356, kDesignClientHeight}}; // 224 high while a background is chosen
     TextBox StatusPrev;
     TextBox StatusPrev2;
     std::array<Button, 2> LetsOpen{Button{"後列"}, Button{"前列"}}; // back row, front row
     Button LetsClose{"キャンセル"};
+    // Clears the background picture; shown only while a background is being chosen.
+    Button NoField{"背景なし", false};
     // The title over the entry panel's chart; it also keeps the summoner's accessory while a
     // summoned fighter acts.
     Label ChartLabel{"チャート"};
+    // The preview candidate's ability chart, as the rules draw it.
+    Frame Chart{};
     // The picture browser's file list: the pictures of the folder shown.
     ListBox File1{};
 

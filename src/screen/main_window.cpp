@@ -13,7 +13,7 @@ MainWindow::MainWindow(QWidget* parent)
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())), game_(platform_, random_) {
     setWindowTitle(QStringLiteral("Vellumark2"));
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setFixedSize(game_.form.clientWidth, game_.form.clientHeight);
     client->setAutoFillBackground(true);
     QPalette ground = client->palette();
     ground.setColor(QPalette::Window, QColor(240, 240, 240));

@@ -14,10 +14,6 @@ namespace vk2 {
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // The client area at the window's design size.
-    static constexpr int kClientWidth = 712;
-    static constexpr int kClientHeight = 456;
-
     explicit MainWindow(QWidget* parent = nullptr);
     Game& game() { return game_; }
 

@@ -20,6 +20,7 @@
 #include "game/equipment.h"
 #include "game/game.h"
 #include "game/growth.h"
+#include "game/layout.h"
 #include "game/stats.h"
 #include "model/accessories.h"
 #include "model/bonds.h"

@@ -297,11 +297,9 @@ void AimSummonedAction(Game& game, SlotIndex actor) {
     RandomiseTarget(game);
 }
 
-// The width of the window's client area, which the summoned picture enters from outside.
-constexpr int kWindowWidth = 712;
 constexpr int kSlideStep = 19;
 
-// The summoned picture slides in from the actor's edge of the window to stand over the actor.
+// The summoned picture slides in from outside the actor's edge of the window to stand over the actor.
 void SlideInSummon(Game& game, SlotIndex actor) {
     Form& form = game.form;
     Rect& picture = form.ViewUnder[kPreviewSlot].rect;
@@ -309,7 +307,7 @@ void SlideInSummon(Game& game, SlotIndex actor) {
     picture.top += form.ViewFrame[actor].rect.top - form.ViewFrame[kPreviewSlot].rect.top;
     const int side = SideOf(actor);
     const int direction = side == 0 ? 1 : -1;
-    picture.left = side * kWindowWidth - direction * picture.width;
+    picture.left = side * form.clientWidth - direction * picture.width;
     form.ViewUnder[kPreviewSlot].visible = true;
     const auto x = static_cast<int>(Int(own.left + (own.width - picture.width) * 0.5));
     while (std::abs(x - picture.left) > kSlideStep) {

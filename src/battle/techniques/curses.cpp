@@ -14,6 +14,7 @@
 #include "form/menus.h"
 #include "game/game.h"
 #include "game/growth.h"
+#include "game/layout.h"
 #include "game/panel.h"
 #include "model/accessories.h"
 #include "model/types.h"

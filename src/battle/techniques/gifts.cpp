@@ -11,6 +11,7 @@
 #include "battle/techniques/technique_rules.h"
 #include "game/boxes.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "model/types.h"
 
 namespace vk2 {
