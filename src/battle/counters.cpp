@@ -1,5 +1,6 @@
 #include "battle/counters.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -92,7 +93,8 @@ void EndMadness(Game& game, SlotIndex slot) {
 void RedrawTensionBar(Game& game, SlotIndex slot) {
     const auto s = static_cast<std::size_t>(slot);
     Label& bar = game.form.TGage[s];
-    const int room = game.form.Mode[s].rect.left - bar.rect.left;
+    // A frame not laid out yet (no window) leaves no room, never less.
+    const int room = std::max(game.form.Mode[s].rect.left - bar.rect.left, 0);
     bar.rect.width = static_cast<int>(RoundHalfEven(room * 0.01 * game.f.tension[s]));
     bar.backColour = TensionColour(game.f.tension[s]);
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/candidate.h"
 #include "cli/headless_platform.h"
 #include "cli/profile.h"
 #include "core/random.h"
@@ -46,18 +47,14 @@ std::string ParseOptions(const std::vector<std::string>& args, AnalyseOptions& o
     return {};
 }
 
-// A message the player would read for a refused picture, or the loader's reason.
-std::string FailureText(const AnalysisOutcome& outcome) {
-    return outcome.kind == AnalysisOutcome::Kind::TooLarge ? "画像が大きすぎます！" : outcome.reason;
-}
-
 } // namespace
 
 int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     AnalyseOptions options;
     if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
         err << "analyse: " << problem
-            << "\nusage: vellumark2-cli analyse PICTURE... [--herbs 0|1|2] [--json] [--chart FILE.png] "
+            << "\nusage: vellumark2-cli analyse PICTURE|FIGHTER-FILE... [--herbs 0|1|2] [--json] [--chart "
+               "FILE.png] "
                "[--verbose]\n";
         return 2;
     }
@@ -68,23 +65,26 @@ int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
         SeededRandom random(0); // the analysis draws nothing; the game still needs a source
         Game game(platform, random);
         game.comboSetting = static_cast<std::int16_t>(options.herbs * 11);
-        game.previewPicturePath = path;
-        const AnalysisOutcome outcome = AnalysePicture(game);
-        if (outcome.kind != AnalysisOutcome::Kind::Analysed) {
+        const CandidateLoad load = LoadCandidate(game, path);
+        if (!load.error.empty()) {
             status = 1;
             if (options.json) {
                 Json failure;
                 AddPath(failure, path);
-                failure["error"] = FailureText(outcome);
+                failure["error"] = load.error;
                 out << JsonLine(failure) << "\n";
             } else
-                err << path << ": " << FailureText(outcome) << "\n";
+                err << path << ": " << load.error << "\n";
             continue;
         }
-        if (options.json)
-            out << JsonLine(ProfileJson(game, path)) << "\n";
-        else
+        if (options.json) {
+            Json profile = ProfileJson(game, path);
+            if (!load.notes.empty()) profile["notes"] = load.notes;
+            out << JsonLine(profile) << "\n";
+        } else {
             out << ProfileText(game, path);
+            for (const std::string& note : load.notes) out << "  note             " << note << "\n";
+        }
         if (!options.chart.empty()) {
             if (const std::string problem = SavePng(options.chart, DrawChart(game)); !problem.empty()) {
                 err << "analyse: " << problem << "\n";

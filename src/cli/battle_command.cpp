@@ -9,6 +9,7 @@
 #include "cli/headless_platform.h"
 #include "cli/profile.h"
 #include "core/text.h"
+#include "files/entry.h"
 #include "picture/decoder_warnings.h"
 
 namespace vk2::cli {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kBattleUsage =
     "usage: vellumark2-cli battle LEFT... -- RIGHT... [--seed N] [--booty on|off] "
-    "[--max-turns N] [--json] [--repeat N] [--quiet] [--verbose]\n";
+    "[--max-turns N] [--json] [--repeat N] [--quiet] [--verbose] [--save]\n";
 
 struct BattleOptions {
     BattleSetup setup;
@@ -50,6 +51,8 @@ std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& op
             options.quiet = true;
         } else if (a == "--verbose") {
             options.verbose = true;
+        } else if (a == "--save") {
+            options.setup.save = true;
         } else if (a == "--seed") {
             const std::string* v = next();
             if (!v || !ParseCount(*v, 0, UINT64_MAX, n)) return "--seed takes a whole number";
@@ -120,6 +123,21 @@ void MixTurn(std::uint64_t& hash, const TurnRecord& turn) {
     for (const auto& [slot, text] : turn.lines) Mix(hash, Num(slot) + text);
 }
 
+// Where each standing fighter was saved; a failed save is always told, on the error stream.
+void PrintSaves(const std::vector<FighterSaveResult>& saved, const BattleOptions& options, std::ostream& out,
+                std::ostream& err) {
+    for (const FighterSaveResult& save : saved) {
+        if (!save.error.empty()) {
+            err << "battle: " << SlotName(FighterName(save.target), save.slot) << " not saved to "
+                << save.target << ": " << save.error << "\n";
+        } else if (options.json && !options.quiet) {
+            out << JsonLine(Json{{"saved", save.target}, {"slot", save.slot}}) << "\n";
+        } else if (!options.quiet) {
+            out << "saved " << SlotName(FighterName(save.target), save.slot) << " to " << save.target << "\n";
+        }
+    }
+}
+
 } // namespace
 
 int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -155,6 +173,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         ++endings[static_cast<std::size_t>(result.ending)];
         turns += result.turns;
+        PrintSaves(result.saved, options, out, err);
         if (options.quiet) continue;
         if (options.json)
             out << JsonLine(

@@ -4,10 +4,12 @@
 #include <array>
 
 #include "battle/clock.h"
+#include "battle/recovery.h"
+#include "cli/candidate.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
-#include "game/analysis.h"
+#include "files/fighter_file.h"
 #include "game/game.h"
 #include "game/panel.h"
 #include "play/manual_input.h"
@@ -94,16 +96,19 @@ void CapturingPlatform::capture() {
     }
 }
 
-// Analyses a picture into the preview slot, or brings back its earlier analysis; returns a problem
-// text, empty when the candidate stands in the preview slot.
-std::string AnalyseCandidate(Game& game, const std::string& picture, AnalysedPictures* analysed) {
-    game.previewPicturePath = picture;
-    game.f.filePath[kPreviewSlot] = picture;
-    if (analysed != nullptr && analysed->restore(picture, game)) return {};
-    const AnalysisOutcome outcome = AnalysePicture(game);
-    if (outcome.kind == AnalysisOutcome::Kind::TooLarge) return picture + ": 画像が大きすぎます！";
-    if (outcome.kind == AnalysisOutcome::Kind::Unreadable) return picture + ": " + outcome.reason;
-    if (analysed != nullptr) analysed->store(picture, game);
+// Reads a picture or a fighter file into the preview slot, a picture from its earlier analysis when
+// there is one; returns a problem text, empty when the candidate stands in the preview slot. A
+// fighter file is read again every time: a battle with --save may have changed it.
+std::string ReadCandidate(Game& game, const std::string& path, AnalysedPictures* analysed) {
+    const bool cached = analysed != nullptr && !IsFighterFile(path);
+    if (cached) {
+        game.previewPicturePath = path;
+        game.f.filePath[kPreviewSlot] = path;
+        if (analysed->restore(path, game)) return {};
+    }
+    const CandidateLoad load = LoadCandidate(game, path);
+    if (!load.error.empty()) return path + ": " + load.error;
+    if (cached) analysed->store(path, game);
     return {};
 }
 
@@ -113,7 +118,7 @@ std::string EnterSide(Game& game, const std::vector<std::string>& pictures, int 
     game.partySize[static_cast<std::size_t>(side)] = static_cast<std::uint8_t>(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const SlotIndex slot = side * 3 + static_cast<SlotIndex>(i);
-        if (std::string problem = AnalyseCandidate(game, pictures[i], analysed); !problem.empty())
+        if (std::string problem = ReadCandidate(game, pictures[i], analysed); !problem.empty())
             return problem;
         game.phase = static_cast<std::int16_t>(slot);
         EnterFighter(game, slot, AutoRow(game));
@@ -196,7 +201,7 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
     while (game.phase != kPhaseNoBattle) {
         if (result.turns == setup.maxTurns) {
             result.ending = BattleResult::Ending::TurnLimit;
-            return result;
+            break;
         }
         platform.startTurn(++result.turns);
         BattleClockTick(game);
@@ -208,7 +213,9 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
             return result;
         }
     }
-    result.ending = EndingOf(game);
+    if (result.ending != BattleResult::Ending::TurnLimit) result.ending = EndingOf(game);
+    // A battle stopped by the turn limit was fought all the same: its growth is kept too.
+    if (setup.save) result.saved = SaveFighter(game, kBothSidesItem);
     return result;
 }
 

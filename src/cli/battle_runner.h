@@ -1,4 +1,4 @@
-// A whole battle without a window: fighters entered from pictures, every slot played by the
+// A whole battle without a window: fighters entered from pictures or fighter files, every slot played by the
 // automatic player, the clock ticked until one side is left. What each turn showed in the message
 // boxes is captured at every pause, as a player would have read it before the boxes were emptied.
 #pragma once
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "files/fighter_file.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
@@ -25,6 +26,8 @@ struct BattleSetup {
     std::uint64_t seed = 1;
     bool booty = true;
     int maxTurns = 2000;
+    // After the battle every fighter still standing is saved to its fighter file.
+    bool save = false;
 };
 
 struct TurnRecord {
@@ -41,7 +44,8 @@ struct BattleResult {
     enum class Ending { LeftWins, RightWins, NoneLeft, TurnLimit, Refused };
     Ending ending = Ending::Refused;
     int turns = 0;
-    std::string problem; // why the battle could not be set up or went on
+    std::string problem;                  // why the battle could not be set up or went on
+    std::vector<FighterSaveResult> saved; // with `save`: each standing fighter's file
 };
 
 struct BattleObserver {

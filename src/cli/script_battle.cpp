@@ -2,6 +2,7 @@
 // and the keys, each through the same handler the window calls.
 #include <array>
 
+#include "battle/choice.h"
 #include "battle/clock.h"
 #include "battle/targeting.h"
 #include "cli/script_context.h"
@@ -10,7 +11,6 @@
 #include "game/item_descriptions.h"
 #include "play/manual_input.h"
 #include "play/turns.h"
-#include "battle/choice.h"
 
 namespace vk2::cli {
 namespace {

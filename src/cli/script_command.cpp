@@ -25,7 +25,7 @@ struct CommandRow {
 };
 
 // keyword, handler
-constexpr std::array<CommandRow, 27> kCommands{{
+constexpr std::array<CommandRow, 51> kCommands{{
     {"picture", PictureCommand},
     {"fighter", FighterCommand},
     {"set", SetCommand},
@@ -52,6 +52,29 @@ constexpr std::array<CommandRow, 27> kCommands{{
     {"bgm", BgmCommand},
     {"tension", TensionCommand},
     {"music-answer", MusicAnswerCommand},
+    {"open", OpenCommand},
+    {"enter", EnterCommand},
+    {"cancel", CancelCommand},
+    {"save", SaveCommand},
+    {"recover", RecoverCommand},
+    {"withdraw", WithdrawCommand},
+    {"settings", SettingsCommand},
+    {"scratch", ScratchCommand},
+    {"paint", PaintCommand},
+    {"mkdir", MkdirCommand},
+    {"browse", BrowseCommand},
+    {"file-click", FileClickCommand},
+    {"file-dblclick", FileDoubleClickCommand},
+    {"result-click", ResultClickCommand},
+    {"next", NextCommand},
+    {"prev", PrevCommand},
+    {"search", SearchCommand},
+    {"random-mode", RandomModeCommand},
+    {"drop", DropCommand},
+    {"panel-key", PanelKeyCommand},
+    {"recent", RecentCommand},
+    {"recent-key", RecentKeyCommand},
+    {"no-field", NoFieldCommand},
 }};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -28,17 +28,37 @@ struct ScriptError {
     int status = kScriptMalformed;
 };
 
+// A folder of the script's own for the files it makes, removed when the script ends.
+class ScratchFolder {
+  public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+    // Makes the folder (once) and returns it.
+    const std::filesystem::path& create();
+
+  private:
+    std::filesystem::path path_;
+};
+
 struct Script {
     explicit Script(std::filesystem::path folder, std::ostream& out) : folder(std::move(folder)), out(out) {
         platform.attach(game);
     }
 
+    ScratchFolder scratch;
     ScriptPlatform platform;
     ScriptedRandom random;
     Game game{platform, random};
     std::filesystem::path folder; // relative paths in the script start here
     std::ostream& out;
 };
+
+// A path of the script: a relative one starts at the script's folder.
+std::string ScriptPath(const Script& script, const std::string& word);
+// A path as a script prints it: relative to the script's folder when it lies inside it.
+std::string ShownPath(const Script& script, const std::string& path);
 
 // The words of a line after its keyword.
 using Words = std::vector<std::string>;
@@ -77,6 +97,10 @@ std::string MenuLine(Game& game, const std::string& name, int index);
 // taken. TakeRecords prints the records named by all the words, and throws for any other word.
 bool IsRecord(const std::string& word);
 std::string TakeRecords(Script& script, const Words& words);
+// The entry panel's state: "settings" (the settings file's lines), "recent" (the recent files)
+// and "browser" (the folder, its lists, the search and the candidate).
+bool IsPanelRecord(const std::string& word);
+std::string PanelLines(Script& script, const std::string& word);
 
 // One function per script command.
 void PictureCommand(Script& script, const Words& words);
@@ -105,5 +129,28 @@ void MenuCommand(Script& script, const Words& words);
 void BgmCommand(Script& script, const Words& words);
 void TensionCommand(Script& script, const Words& words);
 void MusicAnswerCommand(Script& script, const Words& words);
+void OpenCommand(Script& script, const Words& words);
+void EnterCommand(Script& script, const Words& words);
+void CancelCommand(Script& script, const Words& words);
+void SaveCommand(Script& script, const Words& words);
+void RecoverCommand(Script& script, const Words& words);
+void WithdrawCommand(Script& script, const Words& words);
+void SettingsCommand(Script& script, const Words& words);
+void ScratchCommand(Script& script, const Words& words);
+void PaintCommand(Script& script, const Words& words);
+void MkdirCommand(Script& script, const Words& words);
+void BrowseCommand(Script& script, const Words& words);
+void FileClickCommand(Script& script, const Words& words);
+void FileDoubleClickCommand(Script& script, const Words& words);
+void ResultClickCommand(Script& script, const Words& words);
+void NextCommand(Script& script, const Words& words);
+void PrevCommand(Script& script, const Words& words);
+void SearchCommand(Script& script, const Words& words);
+void RandomModeCommand(Script& script, const Words& words);
+void DropCommand(Script& script, const Words& words);
+void PanelKeyCommand(Script& script, const Words& words);
+void RecentCommand(Script& script, const Words& words);
+void RecentKeyCommand(Script& script, const Words& words);
+void NoFieldCommand(Script& script, const Words& words);
 
 } // namespace vk2::cli

@@ -43,7 +43,7 @@ struct WindowControl {
 };
 
 // name, its visibility
-constexpr std::array<WindowControl, 7> kWindowControls{{
+constexpr std::array<WindowControl, 12> kWindowControls{{
     {"ReadyGo", [](const Game& g) { return g.form.ReadyGo.visible; }},
     {"Exi", [](const Game& g) { return g.form.Exi.visible; }},
     {"HScroll", [](const Game& g) { return g.form.HScroll.visible; }},
@@ -51,11 +51,17 @@ constexpr std::array<WindowControl, 7> kWindowControls{{
     {"Scouting", [](const Game& g) { return g.form.Scouting.visible; }},
     {"Field", [](const Game& g) { return g.form.Field.visible; }},
     {"LetsClose", [](const Game& g) { return g.form.LetsClose.visible; }},
+    {"LetsOpen(0)", [](const Game& g) { return g.form.LetsOpen[0].visible; }},
+    {"LetsOpen(1)", [](const Game& g) { return g.form.LetsOpen[1].visible; }},
+    {"NoField", [](const Game& g) { return g.form.NoField.visible; }},
+    {"File1", [](const Game& g) { return g.form.File1.visible; }},
+    {"TFiles", [](const Game& g) { return g.form.TFiles.visible; }},
 }};
 
 // Names of the focus holders, in the order of FocusControl.
-constexpr std::array<std::string_view, 9> kFocusNames = {
-    "none", "Command", "Item", "Status", "WinCh", "ViewUnder", "Mode", "LetsClose", "ReadyGo"};
+constexpr std::array<std::string_view, 13> kFocusNames = {
+    "none",      "Command", "Item",    "Status",      "WinCh",       "ViewUnder", "Mode",
+    "LetsClose", "ReadyGo", "NoField", "LetsOpen(0)", "LetsOpen(1)", "Drive1"};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "battle/clock.h"
 #include "cli/script_context.h"
 #include "core/text.h"
+#include "files/browser.h"
 #include "play/manual_input.h"
 
 namespace vk2::cli {
@@ -24,11 +25,14 @@ struct MenuClick {
 // The menu items a script can click, and what their Click runs. The rule options only carry a
 // check mark that the rules read.
 // name, indexed, Click
-constexpr std::array<MenuClick, 4> kMenuClicks{{
+constexpr std::array<MenuClick, 7> kMenuClicks{{
     {"mnuBooty", false, ToggleCheck},
     {"mnuNotLvup", false, ToggleCheck},
     {"mnuSEoff", false, ToggleCheck},
     {"mnuAuto", true, [](Game& g, MenuItem& item) { ToggleAutoMenu(g, item.index); }},
+    {"mnuNinzu", true, [](Game& g, MenuItem& item) { SelectPartySize(g, item.index); }},
+    {"mnuSainyu", false, [](Game& g, MenuItem&) { ReenterAll(g); }},
+    {"mnuField", false, [](Game& g, MenuItem&) { ChooseBackground(g); }},
 }};
 
 // "ポーズ" is a top-level menu that acts itself.

@@ -210,8 +210,10 @@ std::string MenuLines(Script& script, const Words& words) {
 // Everything a print writes is gathered first, so a bad value stops it before any line is out.
 std::string PrintLines(Script& script, const Words& words) {
     if (!words.empty() && IsRecord(words[0])) return TakeRecords(script, words);
+    if (words.size() == 1 && IsPanelRecord(words[0])) return PanelLines(script, words[0]);
     RequireWords(words, 2, SIZE_MAX,
-                 "print SLOT|game WHAT... | print transcript|sounds|music | print menu NAME [INDEX]");
+                 "print SLOT|game WHAT... | print transcript|sounds|music | print menu NAME [INDEX] | "
+                 "print settings|recent|browser");
     if (words[0] == "game") return GameLines(script, words);
     if (words[0] == "menu") return MenuLines(script, words);
     return SlotLines(script, ParseSlot(words[0], kPreviewSlot), words);

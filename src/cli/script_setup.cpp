@@ -9,12 +9,12 @@
 #include "core/picture_source.h"
 #include "core/text.h"
 #include "files/entry.h"
-#include "model/accessories.h"
 #include "game/analysis.h"
 #include "game/commands.h"
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/growth.h"
+#include "model/accessories.h"
 #include "model/types.h"
 #include "model/weapons.h"
 
@@ -71,7 +71,8 @@ struct FighterKey {
 // key, what its value sets
 constexpr std::array<FighterKey, 11> kFighterKeys{{
     {"name", [](RequestedFighter& f, const std::string& v) { f.name = v; }},
-    {"element", [](RequestedFighter& f, const std::string& v) { f.element = ParseInteger(v, 0, 9, "element"); }},
+    {"element",
+     [](RequestedFighter& f, const std::string& v) { f.element = ParseInteger(v, 0, 9, "element"); }},
     {"level", [](RequestedFighter& f, const std::string& v) { f.level = ParseInteger(v, 0, 255, "level"); }},
     {"digits", [](RequestedFighter& f, const std::string& v) { f.digits = RequireDigitCode(v); }},
     {"r", [](RequestedFighter& f, const std::string& v) { f.red = ColourSum(v, "r"); }},
@@ -128,10 +129,10 @@ void BuildPreviewFighter(Game& game, const RequestedFighter& wanted) {
     f.blueSum[p] = static_cast<std::int16_t>(wanted.blue);
     f.pictureWidth[p] = static_cast<std::int16_t>(wanted.width);
     f.pictureHeight[p] = static_cast<std::int16_t>(wanted.height);
-    f.digitCode[p] =
-        wanted.digits.value_or(MakeDigitCode(wanted.red, wanted.green, wanted.blue, wanted.width, wanted.height));
-    f.element[p] =
-        static_cast<std::uint8_t>(wanted.element.value_or(ElementFromSums(wanted.red, wanted.green, wanted.blue)));
+    f.digitCode[p] = wanted.digits.value_or(
+        MakeDigitCode(wanted.red, wanted.green, wanted.blue, wanted.width, wanted.height));
+    f.element[p] = static_cast<std::uint8_t>(
+        wanted.element.value_or(ElementFromSums(wanted.red, wanted.green, wanted.blue)));
     f.level[p] = static_cast<std::uint8_t>(wanted.level.value_or(LevelFromCode(f.digitCode[p])));
     StartingKit kit =
         DeriveStartingKit(f.digitCode[p], f.element[p], f.level[p], wanted.green, game.herbOption());

@@ -57,6 +57,7 @@ void SetDefaults(Game& game) {
     CheckOnly(game, "mnuBGM", kMusicSlots + 1, 0);
     CheckOnly(game, "mnuFiritem", kHerbOptions, kDefaultHerbOption);
     game.form.RandomScout.selected = 0;
+    game.form.LastUsed.clear();
     for (int side = 0; side < 2; ++side) SetPartySize(game, side, kDefaultPartySize);
     for (SlotIndex s = 0; s < kSlots; ++s) {
         game.f.pictureWidth[static_cast<std::size_t>(s)] = 1;
@@ -180,6 +181,8 @@ std::string EntryText(const ListBox& list, int index) {
     return index < list.count() ? list.entries[static_cast<std::size_t>(index)].text : std::string();
 }
 
+} // namespace
+
 std::vector<std::string> SettingsLines(const Game& game) {
     const Form& form = game.form;
     std::vector<std::string> lines(kSettingsLines);
@@ -202,8 +205,6 @@ std::vector<std::string> SettingsLines(const Game& game) {
         if (HoldsControlBytes(line)) line.clear();
     return lines;
 }
-
-} // namespace
 
 std::string SettingsPath() {
     return (ConfigFolder() / "log.txt").string();

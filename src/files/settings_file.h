@@ -44,6 +44,9 @@ SettingsOutcome LoadSettings(Game& game, const std::string& path);
 // already the newest entry; the list keeps the ten newest.
 void RememberRecentFile(Game& game, const std::string& path);
 
+// The settings file's lines as they would be written, without their line ends.
+std::vector<std::string> SettingsLines(const Game& game);
+
 // Writes the settings to `path` safely (the old file stays whole when writing fails), creating
 // its folder when needed. Returns an empty string on success, otherwise the reason.
 std::string SaveSettings(const Game& game, const std::string& path);

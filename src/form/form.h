@@ -12,7 +12,22 @@
 namespace vk2 {
 
 // The controls that take the keyboard focus during a battle.
-enum class FocusControl { None, Command, Item, Status, WinCh, ViewUnder, Mode, LetsClose, ReadyGo };
+enum class FocusControl {
+    None,
+    Command,
+    Item,
+    Status,
+    WinCh,
+    ViewUnder,
+    Mode,
+    LetsClose,
+    ReadyGo,
+    // The entry panel's controls that its keys reach.
+    NoField,
+    LetsOpenBack,
+    LetsOpenFront,
+    Drive1,
+};
 
 struct Focus {
     FocusControl control = FocusControl::None;
@@ -141,6 +156,39 @@ struct Form {
 
     // The folder the picture browser shows.
     std::string browserFolder{};
+    // The drive list (its paths beside it), the subfolders of the folder shown, the search results
+    // shown in place of File1 (each entry's number is its index in File1) and the two filters of
+    // the search: element (属性, then 無 ... 聖) and level (レベル, then ０ ... ７).
+    ListBox Drive1{};
+    std::vector<std::string> drivePaths{};
+    // Set when a key asks for the drive list to drop down; the window opens it and clears this.
+    bool dropDownDrives = false;
+    ListBox Dir1{};
+    ListBox TFiles{{}, -1, false};
+    ListBox Groups{{{"属性", 0},
+                    {"無", 0},
+                    {"炎", 0},
+                    {"冷", 0},
+                    {"雷", 0},
+                    {"風", 0},
+                    {"地", 0},
+                    {"水", 0},
+                    {"木", 0},
+                    {"魔", 0},
+                    {"聖", 0}},
+                   0};
+    ListBox Levels{{{"レベル", 0},
+                    {"０", 0},
+                    {"１", 0},
+                    {"２", 0},
+                    {"３", 0},
+                    {"４", 0},
+                    {"５", 0},
+                    {"６", 0},
+                    {"７", 0}},
+                   0};
+    // Previous and next file of the shown list.
+    std::array<Button, 2> NextFile{Button{"前へ"}, Button{"次へ"}};
     // The recent-files box, newest first; nothing selected shows "最近使ったファイル".
     ListBox LastUsed{};
     // Random entry: 0 "無効" (off), 1 "ｻﾌﾞﾌｫﾙﾀﾞ無視" (this folder), 2 "ｻﾌﾞﾌｫﾙﾀﾞ含む" (and its subfolders).

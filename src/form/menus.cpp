@@ -71,6 +71,10 @@ const MenuItem* MenuBar::find(const std::string& name, int index) const {
     return const_cast<MenuBar*>(this)->find(name, index);
 }
 
+const Menu* MenuBar::findMenu(const std::string& name) const {
+    return const_cast<MenuBar*>(this)->findMenu(name);
+}
+
 int MenuBar::checkedIndex(const std::string& name) const {
     for (const Menu& menu : menus)
         for (const MenuItem& item : menu.items)

@@ -34,6 +34,7 @@ struct MenuBar {
     MenuItem* find(const std::string& name, int index = -1);
     const MenuItem* find(const std::string& name, int index = -1) const;
     Menu* findMenu(const std::string& name);
+    const Menu* findMenu(const std::string& name) const;
     // The index of the first checked item of the array `name`, -1 when none is checked.
     int checkedIndex(const std::string& name) const;
 

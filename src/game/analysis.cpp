@@ -10,6 +10,7 @@
 #include "game/equipment.h"
 #include "game/game.h"
 #include "game/growth.h"
+#include "game/layout.h"
 #include "game/status_sheet.h"
 #include "model/digit_code.h"
 #include "model/proficiency.h"
@@ -116,9 +117,13 @@ void RefuseTooLarge(Game& game) {
 } // namespace
 
 void ShowPreview(Game& game) {
-    game.form.ViewFrame[kPreviewSlot].borderStyle = 0;
-    game.form.View[kPreviewSlot].visible = true;
-    game.form.ViewUnder[kPreviewSlot].visible = true;
+    Form& form = game.form;
+    form.ViewFrame[kPreviewSlot].borderStyle = 0;
+    form.View[kPreviewSlot].visible = true;
+    form.ViewUnder[kPreviewSlot].visible = true;
+    form.View[kPreviewSlot].source = {
+        game.previewPicturePath, game.f.pictureWidth[kPreviewSlot], game.f.pictureHeight[kPreviewSlot], {}};
+    FitPicture(game, kPreviewSlot);
 }
 
 ColourSums SampleSums(const SampleColours& samples) {

@@ -66,7 +66,7 @@ enum class ProfileSource { Picture, FighterFile };
 // equipment bonuses, commands and status sheets follow from it.
 void FinishProfile(Game& game, ProfileSource source = ProfileSource::Picture);
 
-// Shows the preview picture in its frame.
+// Shows the preview picture (previewPicturePath at the preview's picture size) fitted in its frame.
 void ShowPreview(Game& game);
 
 } // namespace vk2

@@ -8,6 +8,7 @@
 
 #include "core/platform.h"
 #include "core/random.h"
+#include "core/sample_cache.h"
 #include "form/form.h"
 #include "game/turn.h"
 #include "model/fighter_table.h"
@@ -56,6 +57,9 @@ struct Game {
 
     // The background picture's path, empty for none.
     std::string backgroundPath{};
+
+    // What searches learned of picture files, so that searching a folder again is quick.
+    SampleCache sampleCache{};
 
     // Only a settings file can give a combined setting that names no herb option (34 and above);
     // the herb menu then keeps its check mark, and that is the option in force.

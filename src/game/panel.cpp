@@ -19,8 +19,6 @@ inline constexpr std::array<int, 3> kSheetTops = {0, -77, -152};
 inline constexpr int kSheetFoldedHeight = 96;
 inline constexpr int kSheetOpenHeight = 246;
 inline constexpr int kSheetOpenLeft = -2;
-// The entry panel's height while a background picture is being chosen.
-inline constexpr int kBackgroundChoiceHeight = 224;
 
 } // namespace
 
@@ -101,8 +99,12 @@ void EndBackgroundChoice(Game& game) {
     game.form.Scouting.rect.height = kEntryPanelHeight;
 }
 
+bool ChoosingBackground(const Game& game) {
+    return game.form.Scouting.rect.height == kBackgroundChoiceHeight;
+}
+
 bool LeaveBackgroundChoice(Game& game) {
-    if (game.form.Scouting.rect.height != kBackgroundChoiceHeight) return false;
+    if (!ChoosingBackground(game)) return false;
     EndBackgroundChoice(game);
     return true;
 }

@@ -30,6 +30,7 @@ int ReduceKey(int keyCode);
 
 // The entry panel's height in its entry layout; 224 while a background is being chosen.
 inline constexpr int kEntryPanelHeight = 456;
+inline constexpr int kBackgroundChoiceHeight = 224;
 // The caption of WinCh while the panel shows the status sheet (a click brings the commands back).
 inline constexpr std::string_view kShowCommandsCaption = "ｺﾏﾝﾄﾞ選択";
 
@@ -60,6 +61,8 @@ void CollapseStatusSheet(Game& game, SlotIndex slot);
 void ClearTargetMarks(Game& game);
 // The entry panel leaves its background-choice layout.
 void EndBackgroundChoice(Game& game);
+// Whether the entry panel is choosing a background picture.
+bool ChoosingBackground(const Game& game);
 
 // Choosing a command or an item ends the entry panel's background-choice layout; returns whether the
 // panel was in it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/counters.h"
+#include "battle/recovery.h"
 #include "battle/techniques/curses.h"
 #include "battle/techniques/execute_technique.h"
 #include "core/colour.h"

@@ -140,8 +140,14 @@ TEST_F(StrikeTest, OnceInALifetimeEndsWithTheFelledOnly) {
 
     game.form.Message[kTarget].text.clear();
     SetHp(game, kTarget, 1000);
+    game.phase = kPhaseClockRuns;
     Use("一期一会", 4, {kLuck});
     EXPECT_EQ(Box(kTarget), "今生の別れ！\r\n");
+    // The felled target leaves the field at once, and the battle is not stopped by it.
+    EXPECT_FALSE(game.form.ViewUnder[kTarget].visible);
+    EXPECT_TRUE(game.form.Chara[kTarget].caption.empty());
+    EXPECT_EQ(game.form.ViewFrame[kTarget].borderStyle, 1);
+    EXPECT_EQ(game.form.ReadyGo.caption, "戦闘開始！");
 }
 
 // The weakness seeker's strike carries exactly the elements the target is weak to.

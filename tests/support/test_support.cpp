@@ -6,6 +6,7 @@
 namespace vk2::test {
 
 LoadedPicture RecordingPlatform::loadPicture(const std::string& path) {
+    loads.push_back(path);
     const auto it = pictures.find(path);
     if (it != pictures.end()) return it->second;
     LoadedPicture missing;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform.h"
@@ -23,6 +24,8 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> messageBoxes;
     std::vector<std::string> fileDialogs; // the filter of every open-file dialog shown
     std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
+    std::vector<std::string> loads;       // every path asked for by loadPicture
+    std::vector<std::pair<int, int>> progressReports;
 
     void pause(int ms) override { pauses.push_back(ms); }
     void playSound(int number) override { sounds.push_back(number); }
@@ -32,6 +35,7 @@ class RecordingPlatform : public Platform {
     }
     void messageBox(const std::string& text) override { messageBoxes.push_back(text); }
     std::string chooseOpenFile(const std::string& filter) override;
+    void progress(int done, int total) override { progressReports.emplace_back(done, total); }
     LoadedPicture loadPicture(const std::string& path) override;
 
     // A picture of one colour served under `path`.

@@ -7,6 +7,7 @@
 #include "battle/action_effect.h"
 #include "battle/counters.h"
 #include "battle/messages.h"
+#include "battle/recovery.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
@@ -256,65 +257,10 @@ constexpr std::array<KeyHandler, 6> kCurseHandlers{{
     {"土葬", Bury},                // 土葬
 }};
 
-// --- Withdrawal ---------------------------------------------------------------------------------
-
-constexpr std::array<const char*, 3> kSlotMenus{"mnuSave", "mnuRecover", "mnuClose"};
-
-// The side panels fold back to their command lists and close.
-void CloseSidePanels(Game& game) {
-    Form& form = game.form;
-    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        if (form.WinCh[s].caption == kShowCommandsCaption) ToggleStatusView(game, s);
-        form.Chara[s].visible = false;
-    }
-    form.Command[kPreviewSlot].clear();
-    form.ItemPrev.clear();
-}
-
-void HideSlotControls(Game& game, SlotIndex s) {
-    Form& form = game.form;
-    form.ViewUnder[s].visible = false;
-    form.ViewFrame[s].borderColour = kButtonFace;
-    form.ViewFrame[s].borderStyle = 1;
-    const int m = MenuIndexOfSlot(s);
-    for (const char* menu : kSlotMenus)
-        if (MenuItem* item = form.menus.find(menu, m)) item->enabled = false;
-    form.TGage[s].visible = false;
-    form.Chara[s].visible = false;
-    form.Item[s].visible = false;
-    form.HPMP[s].visible = false;
-    form.HPMP[s].backColour = kWhite;
-    form.HP[s].visible = false;
-    form.MP[s].visible = false;
-    form.Cursor[s].foreColour = kWhite;
-    form.CursorTail[s].foreColour = kWhite;
-    form.StPic[s].visible = false;
-}
-
-void ForgetSlot(Game& game, SlotIndex s) {
-    FighterTable& f = game.f;
-    f.filePath[s].clear();
-    for (int k = 0; k < kCounters; ++k) f.counter(s, k) = 0;
-    f.timeGauge[s] = 0;
-    f.learnedCount[s] = 0;
-    game.form.Chara[s].caption.clear();
-}
-
 } // namespace
 
 std::span<const KeyHandler> CurseHandlers() {
     return kCurseHandlers;
-}
-
-void WithdrawDuringAction(Game& game, SlotIndex slot) {
-    CloseSidePanels(game);
-    HideSlotControls(game, slot);
-    ForgetSlot(game, slot);
-    PlaceMessageBox(game, slot, 0);
-    // A copied command carried out for another fighter keeps its own text in the box.
-    if (game.form.Exi.visible) game.form.Message[slot].text = "退場！";
-    game.form.Message[slot].visible = true;
-    EndSeparation(game, slot);
 }
 
 } // namespace vk2

@@ -7,6 +7,7 @@
 
 #include "battle/damage.h"
 #include "battle/messages.h"
+#include "battle/recovery.h"
 #include "battle/skills/execute_skill.h"
 #include "battle/skills/skill_rules.h"
 #include "battle/techniques/technique_rules.h"
@@ -53,8 +54,10 @@ void PushToBackRow(Game& game, const Action& action) {
     AppendLine(game, action.target, "後列に押し戻した。");
 }
 
+// The felled target leaves the field for good, so nothing is drawn from it afterwards.
 void PartForever(Game& game, const Action& action) {
     if (HpOf(game, action.target) != 0) return;
+    WithdrawDuringAction(game, action.target);
     ReplaceLine(game, action.target, "今生の別れ！");
 }
 
