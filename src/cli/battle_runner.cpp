@@ -32,7 +32,7 @@ class CapturingPlatform final : public Platform {
     void repaint() override { inner_.repaint(); }
     void playSound(int number) override { inner_.playSound(number); }
     std::string musicCommand(const std::string& command) override { return inner_.musicCommand(command); }
-    void messageBox(const std::string& text) override { inner_.messageBox(text); }
+    MessageAnswer messageBox(const MessageRequest& box) override { return inner_.messageBox(box); }
     bool isOwnWindowActive() override { return inner_.isOwnWindowActive(); }
     LoadedPicture loadPicture(const std::string& path) override { return inner_.loadPicture(path); }
 

@@ -12,4 +12,9 @@ DisplayPicture HeadlessPlatform::loadDisplayPicture(const std::string& path, int
     return LoadDisplayPicture(path, maxWidth, maxHeight);
 }
 
+MessageAnswer HeadlessPlatform::messageBox(const MessageRequest& box) {
+    boxes_.push_back(box);
+    return DeclinedAnswer(box.buttons);
+}
+
 } // namespace vk2::cli

@@ -1,6 +1,9 @@
 // The platform of the command-line tool: pictures come from disk, pauses return at once, and
-// nothing is shown or played.
+// nothing is shown or played. Message boxes are declined and kept for whoever wants to read them.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "core/platform.h"
 
@@ -10,6 +13,13 @@ class HeadlessPlatform : public Platform {
   public:
     LoadedPicture loadPicture(const std::string& path) override;
     DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
+    MessageAnswer messageBox(const MessageRequest& box) override;
+
+    // The boxes shown since the last take.
+    std::vector<MessageRequest> takeMessageBoxes() { return std::exchange(boxes_, {}); }
+
+  private:
+    std::vector<MessageRequest> boxes_;
 };
 
 } // namespace vk2::cli

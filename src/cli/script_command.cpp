@@ -25,7 +25,7 @@ struct CommandRow {
 };
 
 // keyword, handler
-constexpr std::array<CommandRow, 51> kCommands{{
+constexpr std::array<CommandRow, 53> kCommands{{
     {"picture", PictureCommand},
     {"fighter", FighterCommand},
     {"set", SetCommand},
@@ -75,6 +75,8 @@ constexpr std::array<CommandRow, 51> kCommands{{
     {"recent", RecentCommand},
     {"recent-key", RecentKeyCommand},
     {"no-field", NoFieldCommand},
+    {"window", WindowCommand},
+    {"layout", LayoutCommand},
 }};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -92,6 +92,19 @@ std::string ColourText(Colour c) {
     return Num(RedOf(c)) + "," + Num(GreenOf(c)) + "," + Num(BlueOf(c));
 }
 
+// Entries in brackets with their numbers; the selected one is marked with ">".
+std::string ListText(const ListBox& list) {
+    if (list.entries.empty()) return "(none)";
+    std::string text;
+    for (int i = 0; i < list.count(); ++i) {
+        const ListEntry& entry = list.entries[static_cast<std::size_t>(i)];
+        if (i > 0) text += " ";
+        text += i == list.selected ? "[>" : "[";
+        text += entry.text + " " + Num(entry.number) + "]";
+    }
+    return text;
+}
+
 void RequireWords(const Words& words, std::size_t min, std::size_t max, std::string_view usage) {
     if (words.size() < min || words.size() > max) throw ScriptError{"usage: " + std::string(usage)};
 }

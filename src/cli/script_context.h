@@ -78,6 +78,9 @@ std::string Escaped(std::string_view text);
 // A text in double quotes, escaped, so that blanks at its ends can be seen.
 std::string Quoted(std::string_view text);
 std::string ShownText(bool visible);
+// A list's entries in brackets with their numbers, the selected one marked with ">":
+// "[たたかう 0] [>ケアル 8]", or "(none)".
+std::string ListText(const ListBox& list);
 std::string ColourText(Colour c);
 
 // Throws the usage text unless there are between min and max words.
@@ -93,7 +96,11 @@ std::string FocusText(const Game& game);
 // menu called name: "menu mnuBooty = checked enabled "戦利品ルール"".
 std::string MenuLine(Game& game, const std::string& name, int index);
 
-// What the rules showed and sent out: "transcript", "sounds" and "music" since they were last
+// The printed lines of a control's values: words are "control", its name, its index when it has
+// one, and the values ("control LetsOpen(1) caption = "前列"").
+std::string ControlLines(Script& script, const Words& words);
+
+// What the rules showed and sent out: "transcript", "sounds", "music" and "dialogs" since they were last
 // taken. TakeRecords prints the records named by all the words, and throws for any other word.
 bool IsRecord(const std::string& word);
 std::string TakeRecords(Script& script, const Words& words);
@@ -152,5 +159,7 @@ void PanelKeyCommand(Script& script, const Words& words);
 void RecentCommand(Script& script, const Words& words);
 void RecentKeyCommand(Script& script, const Words& words);
 void NoFieldCommand(Script& script, const Words& words);
+void WindowCommand(Script& script, const Words& words);
+void LayoutCommand(Script& script, const Words& words);
 
 } // namespace vk2::cli

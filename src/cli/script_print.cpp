@@ -19,19 +19,6 @@ struct PrintRow {
     int slots; // 7 when the preview slot has it, 6 for battle slots only
 };
 
-// Entries in brackets with their numbers; the selected one is marked with ">".
-std::string ListText(const ListBox& list) {
-    if (list.entries.empty()) return "(none)";
-    std::string text;
-    for (int i = 0; i < list.count(); ++i) {
-        const ListEntry& entry = list.entries[static_cast<std::size_t>(i)];
-        if (i > 0) text += " ";
-        text += i == list.selected ? "[>" : "[";
-        text += entry.text + " " + Num(entry.number) + "]";
-    }
-    return text;
-}
-
 // A message keeps to one output line: line breaks are written as \n.
 std::string OneLine(const std::string& text) {
     std::string line;
@@ -212,10 +199,11 @@ std::string PrintLines(Script& script, const Words& words) {
     if (!words.empty() && IsRecord(words[0])) return TakeRecords(script, words);
     if (words.size() == 1 && IsPanelRecord(words[0])) return PanelLines(script, words[0]);
     RequireWords(words, 2, SIZE_MAX,
-                 "print SLOT|game WHAT... | print transcript|sounds|music | print menu NAME [INDEX] | "
-                 "print settings|recent|browser");
+                 "print SLOT|game WHAT... | print transcript|sounds|music|dialogs | print menu NAME [INDEX] | "
+                 "print control NAME [INDEX] WHAT... | print settings|recent|browser");
     if (words[0] == "game") return GameLines(script, words);
     if (words[0] == "menu") return MenuLines(script, words);
+    if (words[0] == "control") return ControlLines(script, words);
     return SlotLines(script, ParseSlot(words[0], kPreviewSlot), words);
 }
 

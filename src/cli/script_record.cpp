@@ -1,6 +1,6 @@
 // What the rules showed and sent out while the script ran: the message lines as a player read
-// them, the sound effects and the music device's commands, each printed once; and the answers the
-// script lets the music device give.
+// them, the sound effects, the music device's commands and the message boxes, each printed once;
+// and the answers the script lets the music device give.
 #include <array>
 
 #include "cli/script_context.h"
@@ -34,16 +34,44 @@ std::string MusicText(Script& script) {
     return text.empty() ? "music" + std::string(kNothing) : text;
 }
 
+std::string_view IconName(MessageIcon icon) {
+    static constexpr std::array<std::string_view, 5> kNames = {"none", "information", "warning", "error",
+                                                               "question"};
+    return kNames[static_cast<std::size_t>(icon)];
+}
+
+std::string_view ButtonsName(MessageButtons buttons) {
+    static constexpr std::array<std::string_view, 3> kNames = {"ok", "okcancel", "yesno"};
+    return kNames[static_cast<std::size_t>(buttons)];
+}
+
+std::string_view AnswerName(MessageAnswer answer) {
+    static constexpr std::array<std::string_view, 4> kNames = {"ok", "cancel", "yes", "no"};
+    return kNames[static_cast<std::size_t>(answer)];
+}
+
+// Each box with its title, icon, buttons and text, and the answer it got: with nobody to press a
+// button, the one that changes nothing.
+std::string DialogsText(Script& script) {
+    std::string text;
+    for (const MessageRequest& box : script.platform.takeMessageBoxes())
+        text += "dialog " + Quoted(box.title) + " " + std::string(IconName(box.icon)) + " " +
+                std::string(ButtonsName(box.buttons)) + " " + Quoted(box.text) + " -> " +
+                std::string(AnswerName(DeclinedAnswer(box.buttons))) + "\n";
+    return text.empty() ? "dialogs" + std::string(kNothing) : text;
+}
+
 struct Record {
     std::string_view name;
     std::string (*take)(Script&);
 };
 
 // name, its lines
-constexpr std::array<Record, 3> kRecords{{
+constexpr std::array<Record, 4> kRecords{{
     {"transcript", TranscriptText},
     {"sounds", SoundsText},
     {"music", MusicText},
+    {"dialogs", DialogsText},
 }};
 
 const Record* FindRecord(std::string_view name) {
@@ -61,7 +89,8 @@ bool IsRecord(const std::string& word) {
 std::string TakeRecords(Script& script, const Words& words) {
     for (const std::string& word : words)
         if (!IsRecord(word))
-            throw ScriptError{"print takes transcript, sounds and music on their own, not with " + word};
+            throw ScriptError{"print takes transcript, sounds, music and dialogs on their own, not with " +
+                              word};
     std::string lines;
     for (const std::string& word : words) lines += FindRecord(word)->take(script);
     return lines;

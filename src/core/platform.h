@@ -9,6 +9,31 @@
 
 namespace vk2 {
 
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// A message box: its text, its title bar, its icon and the buttons it offers.
+struct MessageRequest {
+    std::string text;
+    std::string title = "Vellumark2";
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// The answer of a box nobody can answer (no window): the button that changes nothing, OK, Cancel
+// or No.
+constexpr MessageAnswer DeclinedAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -21,7 +46,8 @@ class Platform {
         (void)command;
         return {};
     }
-    virtual void messageBox(const std::string& text) { (void)text; }
+    // Shows a modal message box and returns the button pressed. Headless: declined at once.
+    virtual MessageAnswer messageBox(const MessageRequest& box) { return DeclinedAnswer(box.buttons); }
     virtual bool isOwnWindowActive() { return true; }
     // Long work (a search through a folder) reports after each of `total` steps that `done` are
     // finished, so the window can show how far it is and keep painting.

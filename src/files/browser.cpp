@@ -31,7 +31,7 @@ void SetSaveMenuEnabled(Game& game, bool enabled) {
 }
 
 void ShowError(Game& game, std::string_view text) {
-    game.platform.messageBox(std::string(text));
+    game.platform.messageBox({std::string(text), std::string(kErrorTitle), MessageIcon::Error});
 }
 
 // The panel leaves the background choice for its entry layout; false when it was not choosing.

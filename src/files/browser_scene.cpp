@@ -83,7 +83,7 @@ std::string SetBackgroundPicture(Game& game, const std::string& path) {
     if (!std::filesystem::exists(path, error))
         RefreshFileList(game);
     else
-        game.platform.messageBox(std::string(kErrorOccurred));
+        game.platform.messageBox({std::string(kErrorOccurred), std::string(kErrorTitle), MessageIcon::Error});
     return std::string(kErrorOccurred);
 }
 

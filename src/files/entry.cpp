@@ -31,7 +31,6 @@ constexpr std::uint8_t kEntryTension = 50;
 constexpr int kDreamCounter = 29;
 constexpr std::uint8_t kDreamOn = 2;
 
-constexpr Rect kStatusViewRect{0, 0, 0, 96};
 constexpr Colour kWindowBackground = kWhite;
 constexpr const char* kEntryLine = "入場！";
 
@@ -79,6 +78,7 @@ void ShowOnField(Game& game, SlotIndex slot) {
     form.ViewFrame[slot].borderColour = ElementColour(game.f.element[kPreviewSlot]);
     form.ViewUnder[slot].visible = true;
     form.View[slot].visible = true;
+    form.View[slot].source = form.View[kPreviewSlot].source;
     form.HPMP[slot].backColour = kWindowBackground;
 }
 
@@ -148,7 +148,9 @@ void PlaceInRow(Game& game, SlotIndex slot, int row) {
 }
 
 void PutOnEquipment(Game& game, SlotIndex slot) {
-    game.form.Status[slot].rect = kStatusViewRect;
+    // The sheet starts folded at its top; its width and left stay as they are.
+    game.form.Status[slot].rect.top = 0;
+    game.form.Status[slot].rect.height = kSheetFoldedHeight;
     ApplyEquipment(game, slot, kEquipRefresh);
     ApplyAccessory(game, slot, kEquipRefresh);
     if (Wears(game.f, slot, kDreamDefence)) game.f.counter(slot, kDreamCounter) = kDreamOn;
@@ -321,7 +323,8 @@ bool RelinkMissingPicture(Game& game) {
     const LoadedPicture picture = game.platform.loadPicture(path);
     if (picture.status != LoadedPicture::Status::Ok) {
         // A picture that cannot be read would leave the fighter without one for good.
-        game.platform.messageBox(std::string(kErrorOccurred) + "\n" + path + "\n" + picture.error);
+        game.platform.messageBox({std::string(kErrorOccurred) + "\n" + path + "\n" + picture.error,
+                                  std::string(kErrorTitle), MessageIcon::Error});
         CancelEntry(game);
         return false;
     }

@@ -9,6 +9,7 @@ void ShowControlMode(Form& form, SlotIndex slot, bool automatic) {
     TextBox& mode = form.Mode[static_cast<std::size_t>(slot)];
     mode.text = automatic ? "Auto" : "Manual";
     mode.backColour = automatic ? kBlack : kWhite;
+    mode.foreColour = automatic ? kWhite : kBlack;
 }
 
 bool IsAutomatic(const Form& form, SlotIndex slot) {

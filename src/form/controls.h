@@ -42,6 +42,12 @@ struct TextBox {
     mutable std::int64_t readValue = 0;
     Colour foreColour = kBlack;
     bool enabled = true;
+    // Line breaks (CR LF) start new lines; otherwise the box holds one line.
+    bool multiLine = false;
+    // The player reads the box but cannot type into it.
+    bool locked = false;
+    // Numbers stand against the right edge.
+    bool alignRight = false;
 };
 
 struct Label {
@@ -53,10 +59,20 @@ struct Label {
     bool enabled = true;
     // The caption's size in points; 0 for the window's ordinary font.
     int fontPoints = 0;
+    // No back colour: what lies below shows round the caption.
+    bool transparent = false;
 };
 
-// A frame, picture box or panel: something with a border and a place. A bordered label such as
-// ViewFrame is one too: its face shows borderColour.
+// How the window draws a Frame.
+enum class FrameStyle {
+    Panel,         // a titled group (caption at the top) on backColour, borderStyle 1 a line round it
+    PictureBox,    // backColour with the source or the icon `picture` drawn over it
+    Image,         // only the source, stretched to the rect
+    BorderedLabel, // its whole face in borderColour (ViewFrame: the element colour round the
+                   // picture), sunken while borderStyle is 1
+};
+
+// A frame, picture box, image or panel: something with a border and a place.
 struct Frame {
     int borderStyle = 1;
     Colour borderColour = kBlack;
@@ -70,6 +86,7 @@ struct Frame {
     bool enabled = true;
     // The picture shown (View, Field, Chart), drawn over the back colour.
     PictureSource source{};
+    FrameStyle style = FrameStyle::Panel;
 };
 
 struct Button {
@@ -86,7 +103,27 @@ struct ComboBox : ListBox {
     std::string text{};
 };
 
-// The battle clock's timer.
+// A scroll bar that pans a picture shown at its natural size.
+struct ScrollBar {
+    bool visible = false;
+    Rect rect{};
+    int max = 0;
+    int largeChange = 1;
+    int value = 0;
+    bool enabled = true;
+};
+
+// A slider; the speed slider's value times 3 is the wait in ms of each hit animation frame.
+struct Slider {
+    int value = 5;
+    int min = 1;
+    int max = 10;
+    bool visible = true;
+    Rect rect{};
+    bool enabled = true;
+};
+
+// The battle clock's timer: it has no place on the screen.
 struct Timer {
     bool enabled = true;
     int intervalMs = 1000;

@@ -35,22 +35,6 @@ struct Focus {
     bool operator==(const Focus&) const = default;
 };
 
-struct ScrollBar {
-    bool visible = false;
-    Rect rect{};
-    int max = 0;
-    int largeChange = 1;
-    int value = 0;
-    bool enabled = true;
-};
-
-// A slider; the speed slider's value times 3 is the wait in ms of each hit animation frame.
-struct Slider {
-    int value = 5;
-    int min = 1;
-    int max = 10;
-};
-
 // The hit animation in progress, for the window to draw: the frame reached, the blink of the
 // frames between two colours (the marker 1 blinks by transparency instead) and how far each
 // picture stands shaken from its place.
@@ -72,6 +56,10 @@ struct ActionEffect {
 inline constexpr int kDesignClientWidth = 712;
 inline constexpr int kDesignClientHeight = 456;
 
+// Every control of the window, each under its own name (the rules' names: ViewFrame(3), LetsOpen(1),
+// Scouting). Form() gives each its design-time rect; the layout of game/layout.h places the slots
+// and the entry panel from then on. form/control_walk.h walks them all with their identities and
+// containers.
 struct Form {
     Form();
 
@@ -79,122 +67,111 @@ struct Form {
     int clientWidth = kDesignClientWidth;
     int clientHeight = kDesignClientHeight;
 
-    // Per-slot lists: commands (cost code per entry) and items (item code per entry).
-    PerSlot<ListBox> Command{};
-    PerBattleSlot<ListBox> Item{};
-    ListBox ItemPrev; // the preview candidate's items
-
-    // Current HP and MP are the texts of these boxes.
-    PerBattleSlot<TextBox> HP{};
-    PerBattleSlot<TextBox> MP{};
-
-    // The picture frame of each slot; its border colour is the fighter's element colour.
-    PerSlot<Frame> ViewFrame{};
-    // The picture itself; "on the field" is its visibility.
-    PerSlot<Frame> View{};
-    PerSlot<Frame> ViewUnder{};
-
-    // Each battle slot's message box: battle text and item descriptions.
-    PerBattleSlot<TextBox> Message{};
-
-    // The tension bar; its width shows the tension, its colour the tension band.
-    PerBattleSlot<Label> TGage{};
-    // The status icon box inside the picture area.
-    PerBattleSlot<Frame> StPic{};
-    // Target cursors ("◆", white while valid) and the markers beside the frames.
-    PerBattleSlot<Label> Cursor{};
-    PerBattleSlot<Label> CursorTail{};
-    // "Manual" or "Auto".
-    PerBattleSlot<TextBox> Mode{};
-    // The labels of the HP and MP numbers; a window-text background hides the numbers for good.
-    PerBattleSlot<TextBox> HPMP{};
-    // The side panel holding the command and item lists, the status view and its switch.
-    PerBattleSlot<Frame> Chara{};
-    PerBattleSlot<Button> WinCh{};
-    PerBattleSlot<Frame> StatusUnder{};
-    PerBattleSlot<TextBox> Status{};
-
     // The window itself: its caption, its background colour (the marker of a field effect) and
-    // the background picture.
+    // the background picture, stretched and hidden while there is none.
     std::string caption = "Vellumark2";
     Colour backColour = kButtonFace;
     Frame Field{};
-    // The tiny cancel button at the right edge; its caption and visibility also carry flags
-    // between commands.
-    Button Exi{};
-    Button ReadyGo{"戦闘開始！", false};
-    Timer ATB{};
+
+    // --- The battle slots (0-5) and the preview slot 6 ---
+
+    // The picture frame of each slot; its face is the fighter's element colour.
+    PerSlot<Frame> ViewFrame{};
+    // The picture area inside the frame, and the picture in it; "on the field" is the area's
+    // visibility.
+    PerSlot<Frame> ViewUnder{};
+    PerSlot<Frame> View{};
+    // The status icon box inside the picture area.
+    PerBattleSlot<Frame> StPic{};
+    // Target cursors ("◆", white while valid) over the picture, and the markers beside the frames.
+    PerBattleSlot<Label> Cursor{};
+    PerBattleSlot<Label> CursorTail{};
+    // The tension bar; its width shows the tension, its colour the tension band.
+    PerBattleSlot<Label> TGage{};
+    // "Manual" or "Auto".
+    PerBattleSlot<TextBox> Mode{};
+    // The side panel holding the command and item lists, the status view and its switch.
+    PerBattleSlot<Frame> Chara{};
+    PerBattleSlot<Button> WinCh{};
+    // Per-slot lists: commands (cost code per entry) and items (item code per entry). Command(6)
+    // and ItemPrev are the preview candidate's, in the entry panel.
+    PerSlot<ListBox> Command{};
+    PerBattleSlot<ListBox> Item{};
+    ListBox ItemPrev;
+    PerBattleSlot<Frame> StatusUnder{};
+    PerBattleSlot<TextBox> Status{};
+    // The labels of the HP and MP numbers; a window-text background hides the numbers for good.
+    PerBattleSlot<TextBox> HPMP{};
+    // Current HP and MP are the texts of these boxes.
+    PerBattleSlot<TextBox> HP{};
+    PerBattleSlot<TextBox> MP{};
+    // Each battle slot's message box: battle text and item descriptions.
+    PerBattleSlot<TextBox> Message{};
+
     // Pan a picture shown at its natural size.
     ScrollBar HScroll{};
     ScrollBar VScroll{};
 
-    // The entry panel: status sheet boxes and the two entry buttons (front row, back row).
-    Frame Scouting{
-        1, kBlack, true, {0, 0, 356, kDesignClientHeight}}; // 224 high while a background is chosen
-    TextBox StatusPrev;
-    TextBox StatusPrev2;
-    std::array<Button, 2> LetsOpen{Button{"後列"}, Button{"前列"}}; // back row, front row
-    Button LetsClose{"キャンセル"};
+    // --- The entry panel and the preview's status sheets beside it ---
+
+    Frame Scouting{}; // 224 high while a background is chosen
+    // The recent-files box, newest first; nothing selected shows "最近使ったファイル".
+    ComboBox LastUsed{};
+    // The picture browser: drives, the folders of the folder shown (browserFolder), its pictures
+    // and fighter files, and the search results shown in the file list's place.
+    ComboBox Drive1{};
+    ListBox Dir1{};
+    ListBox File1{};
+    ListBox TFiles{};
+    std::array<Button, 2> NextFile{Button{"前へ"}, Button{"次へ"}}; // previous, next
     // Clears the background picture; shown only while a background is being chosen.
     Button NoField{"背景なし", false};
+    // The search filters: element ("属性" for any, then 無 ... 聖) and level ("レベル", then ０ ... ７).
+    ComboBox Groups{};
+    ComboBox Levels{};
     // The title over the entry panel's chart; it also keeps the summoner's accessory while a
     // summoned fighter acts.
     Label ChartLabel{"チャート"};
     // The preview candidate's ability chart, as the rules draw it.
     Frame Chart{};
-    // The picture browser's file list: the pictures of the folder shown.
-    ListBox File1{};
+    Label PreviewListsLabel{"コマンド／アイテム"};
+    // Random entry: 0 "無効" (off), 1 "ｻﾌﾞﾌｫﾙﾀﾞ無視" (this folder), 2 "ｻﾌﾞﾌｫﾙﾀﾞ含む" (and its subfolders).
+    Label RandomLabel{"ランダム"};
+    ComboBox RandomScout{};
+    Button LetsClose{"キャンセル"};
+    std::array<Button, 2> LetsOpen{Button{"後列"}, Button{"前列"}}; // back row, front row
+    // The battle clock.
+    Timer ATB{};
+    TextBox StatusPrev;
+    TextBox StatusPrev2;
+
+    // --- The rest of the window ---
+
+    Button ReadyGo{"戦闘開始！", false};
+    // The processing-speed frame and its slider between "速" and "遅".
+    Frame Sokudo{};
+    Label FastLabel{"速"};
+    Slider Idou{};
+    Label SlowLabel{"遅"};
+    TextBox Version{};
+    // The tiny cancel button at the right edge; its caption and visibility also carry flags
+    // between commands.
+    Button Exi{};
+    // The paths of the music slots 1-10 (entries 0-9), empty for an empty slot; never shown.
+    ListBox BGMList{std::vector<ListEntry>(10), -1, false};
+
+    // --- State of the window that is not a control ---
 
     MenuBar menus = InitialMenuBar();
-
     // Moved only while the game window is the active window.
     Focus focus{};
-
-    // The processing-speed slider.
-    Slider Idou{};
     ActionEffect actionEffect{};
-
     // The folder the picture browser shows.
     std::string browserFolder{};
-    // The drive list (its paths beside it), the subfolders of the folder shown, the search results
-    // shown in place of File1 (each entry's number is its index in File1) and the two filters of
-    // the search: element (属性, then 無 ... 聖) and level (レベル, then ０ ... ７).
-    ListBox Drive1{};
+    // The paths of the drive list's entries.
     std::vector<std::string> drivePaths{};
     // Set when a key asks for the drive list to drop down; the window opens it and clears this.
     bool dropDownDrives = false;
-    ListBox Dir1{};
-    ListBox TFiles{{}, -1, false};
-    ListBox Groups{{{"属性", 0},
-                    {"無", 0},
-                    {"炎", 0},
-                    {"冷", 0},
-                    {"雷", 0},
-                    {"風", 0},
-                    {"地", 0},
-                    {"水", 0},
-                    {"木", 0},
-                    {"魔", 0},
-                    {"聖", 0}},
-                   0};
-    ListBox Levels{{{"レベル", 0},
-                    {"０", 0},
-                    {"１", 0},
-                    {"２", 0},
-                    {"３", 0},
-                    {"４", 0},
-                    {"５", 0},
-                    {"６", 0},
-                    {"７", 0}},
-                   0};
-    // Previous and next file of the shown list.
-    std::array<Button, 2> NextFile{Button{"前へ"}, Button{"次へ"}};
-    // The recent-files box, newest first; nothing selected shows "最近使ったファイル".
-    ListBox LastUsed{};
-    // Random entry: 0 "無効" (off), 1 "ｻﾌﾞﾌｫﾙﾀﾞ無視" (this folder), 2 "ｻﾌﾞﾌｫﾙﾀﾞ含む" (and its subfolders).
-    ListBox RandomScout{{{"無効", 0}, {"ｻﾌﾞﾌｫﾙﾀﾞ無視", 0}, {"ｻﾌﾞﾌｫﾙﾀﾞ含む", 0}}, 0};
-    // The paths of the music slots 1-10 (entries 0-9), empty for an empty slot; never shown.
-    ListBox BGMList{std::vector<ListEntry>(10), -1, false};
 };
 
 } // namespace vk2

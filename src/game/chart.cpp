@@ -178,4 +178,8 @@ RgbImage DrawChart(const Game& game) {
     return image;
 }
 
+void ShowChart(Game& game) {
+    game.form.Chart.source.image = DrawChart(game);
+}
+
 } // namespace vk2

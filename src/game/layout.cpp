@@ -1,5 +1,6 @@
 #include "game/layout.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -235,7 +236,7 @@ void LayoutWindow(Game& game) {
     FitPicture(game, kPreviewSlot);
     form.HScroll.visible = false;
     form.VScroll.visible = false;
-    form.Chart.source.image = DrawChart(game);
+    ShowChart(game);
     GiveFocus(game, FocusControl::LetsClose);
 }
 
@@ -306,6 +307,16 @@ void FitPicture(Game& game, SlotIndex slot) {
     form.Cursor[slot].rect.top = marker.top - box.top;
 }
 
+void PanPicture(Game& game) {
+    const SlotIndex slot = game.scrollSlot;
+    if (slot < 0 || slot >= kSlots) return;
+    Form& form = game.form;
+    Rect& picture = form.View[slot].rect;
+    if (form.HScroll.visible)
+        picture.left = -std::clamp(form.HScroll.value, 0, std::max(form.HScroll.max, 0));
+    if (form.VScroll.visible) picture.top = -std::clamp(form.VScroll.value, 0, std::max(form.VScroll.max, 0));
+}
+
 void PlaceEntryPanel(Game& game) {
     Form& form = game.form;
     PlaceEntryButtons(game);
@@ -360,7 +371,7 @@ BackgroundLoad LoadBackground(Game& game) {
         picture.height > kMaxBackgroundSide) {
         game.backgroundPath.clear();
         field.source = {};
-        game.platform.messageBox(std::string(kBackgroundTooLarge));
+        game.platform.messageBox({std::string(kBackgroundTooLarge)});
         return BackgroundLoad::TooLarge;
     }
     if (picture.status != LoadedPicture::Status::Ok) return BackgroundLoad::Unreadable;

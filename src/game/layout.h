@@ -32,6 +32,11 @@ void PlaceSlotPanels(Game& game, SlotIndex slot);
 // slot's target cursor, which lives inside the picture box, follows the marker beside the frame.
 void FitPicture(Game& game, SlotIndex slot);
 
+// The scroll bars' Change: they pan the picture of scrollSlot, shown at its natural size, to minus
+// their value (kept within 0 to their maximum). A hidden bar leaves its axis alone: the picture
+// fits that way and stays centred.
+void PanPicture(Game& game);
+
 // Places the entry panel next to the slot being entered, with the preview frame over that slot and
 // the preview status sheets beside it; outside an entry parks them at Exi's left, just outside
 // the window, and empties the sheets. Also ends the background-choice layout.

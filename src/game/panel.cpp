@@ -7,6 +7,7 @@
 #include "game/command_catalogue.h"
 #include "game/commands.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/status_sheet.h"
 
 namespace vk2 {
@@ -16,7 +17,6 @@ inline constexpr std::string_view kShowStatusCaption = "ｽﾃｰﾀｽ参照";
 
 // The status sheet slides inside its frame between these tops.
 inline constexpr std::array<int, 3> kSheetTops = {0, -77, -152};
-inline constexpr int kSheetFoldedHeight = 96;
 inline constexpr int kSheetOpenHeight = 246;
 inline constexpr int kSheetOpenLeft = -2;
 
@@ -105,7 +105,7 @@ bool ChoosingBackground(const Game& game) {
 
 bool LeaveBackgroundChoice(Game& game) {
     if (!ChoosingBackground(game)) return false;
-    EndBackgroundChoice(game);
+    PlaceEntryPanel(game);
     return true;
 }
 

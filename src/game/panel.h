@@ -48,6 +48,7 @@ bool IsOwnWindowActive(Game& game);
 
 // The status sheet slides inside its frame between three positions, 0 folded at the top.
 inline constexpr int kSheetPositions = 3;
+inline constexpr int kSheetFoldedHeight = 96;
 int SheetPosition(const TextBox& sheet);
 void PlaceSheet(Game& game, SlotIndex slot, int position);
 
@@ -64,8 +65,8 @@ void EndBackgroundChoice(Game& game);
 // Whether the entry panel is choosing a background picture.
 bool ChoosingBackground(const Game& game);
 
-// Choosing a command or an item ends the entry panel's background-choice layout; returns whether the
-// panel was in it.
+// Choosing a command or an item ends the entry panel's background-choice layout by placing the
+// panel anew (PlaceEntryPanel); returns whether the panel was in it.
 bool LeaveBackgroundChoice(Game& game);
 
 } // namespace vk2

@@ -97,8 +97,17 @@ std::string BuildStatusSheet(const Game& game, int half) {
 }
 
 void ShowPreviewSheets(Game& game) {
-    game.form.StatusPrev.text = BuildStatusSheetFor(game, kPreviewSlot, kSheetAbilities);
-    game.form.StatusPrev2.text = BuildStatusSheetFor(game, kPreviewSlot, kSheetEquipment);
+    Form& form = game.form;
+    const std::string abilities = BuildStatusSheetFor(game, kPreviewSlot, kSheetAbilities);
+    const std::string equipment = BuildStatusSheetFor(game, kPreviewSlot, kSheetEquipment);
+    // Beside a side of two or three the layout parks the second box with Exi, out of sight; the
+    // first, taller box then holds the whole sheet.
+    if (form.StatusPrev2.rect.left == form.Exi.rect.left) {
+        form.StatusPrev.text = abilities + equipment;
+        return;
+    }
+    form.StatusPrev.text = abilities;
+    form.StatusPrev2.text = equipment;
 }
 
 } // namespace vk2

@@ -21,7 +21,8 @@ std::string BuildStatusSheet(const Game& game, int half);
 
 std::string BuildStatusSheetFor(const Game& game, SlotIndex slot, int half);
 
-// The entry panel's two sheet boxes show the preview candidate: abilities beside equipment.
+// The entry panel's two sheet boxes show the preview candidate: abilities beside equipment, or
+// the whole sheet in StatusPrev while StatusPrev2 is parked out of sight (at Exi's left).
 void ShowPreviewSheets(Game& game);
 
 } // namespace vk2

@@ -22,8 +22,50 @@ void QtPlatform::repaint() {
     if (window_) window_->repaint();
 }
 
-void QtPlatform::messageBox(const std::string& text) {
-    QMessageBox::information(window_, QStringLiteral("Vellumark2"), QString::fromStdString(text));
+namespace {
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+} // namespace
+
+MessageAnswer QtPlatform::messageBox(const MessageRequest& box) {
+    QMessageBox dialog(QtIcon(box.icon), QString::fromStdString(box.title), QString::fromStdString(box.text),
+                       QtButtons(box.buttons), window_);
+    switch (dialog.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        // Closed by Esc or the title bar: the box is declined.
+        return DeclinedAnswer(box.buttons);
+    }
 }
 
 bool QtPlatform::isOwnWindowActive() {

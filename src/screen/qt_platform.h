@@ -16,7 +16,7 @@ class QtPlatform : public Platform {
 
     void pause(int ms) override;
     void repaint() override;
-    void messageBox(const std::string& text) override;
+    MessageAnswer messageBox(const MessageRequest& box) override;
     bool isOwnWindowActive() override;
     LoadedPicture loadPicture(const std::string& path) override;
     void playSound(int number) override { sound_.playSound(number); }

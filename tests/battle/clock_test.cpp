@@ -461,6 +461,7 @@ TEST_F(ClockTest, StartingABattleShowsTheTensionBarsOfTheFieldAndKeepsTheCounter
     Enter(5, 50, 80, 50);
     game.form.ReadyGo.visible = true;
     Counter(0, kMadnessCounter) = 4;
+    game.form.TGage[0].rect.left = 0;
     game.form.Mode[0].rect.left = 100;
     for (TextBox& box : game.form.Message) box.text = "前の戦闘\r\n";
     for (Label& bar : game.form.TGage) bar.visible = false;

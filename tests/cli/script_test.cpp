@@ -102,6 +102,16 @@ TEST(ScriptTest, ErrorsNameTheLineAndStopTheScript) {
         {"fighter 0 front\nlist 0 item remove ナイフ\n", 2, "line 2: no entry ナイフ in the list"},
         {"click winch\n", 2,
          "line 1: usage: click background|picture|cursor|cursortail|winch|mode|command|item [SLOT]"},
+        // The window and its controls by identity.
+        {"window 712\n", 2, "line 1: usage: window WIDTH HEIGHT"},
+        {"window -1 456\n", 2, "line 1: width must be 0 to 10000, not -1"},
+        {"layout now\n", 2, "line 1: usage: layout"},
+        {"print control LetsOpen 1\n", 2, "line 1: usage: print control NAME [INDEX] WHAT..."},
+        {"print control Nowhere rect\n", 2, "line 1: no control Nowhere"},
+        {"print control ViewFrame 7 rect\n", 2, "line 1: no control ViewFrame(7)"},
+        {"print control ATB rect\n", 2, "line 1: ATB has no rect"},
+        {"print control Scouting text\n", 2, "line 1: Scouting has no text"},
+        {"print control LetsOpen 1 colour\n", 2, "line 1: unknown control value colour"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunText(c.script);
@@ -268,6 +278,47 @@ TEST(ScriptPlatformTest, ReadsEachLineOnceAsTheBoxesShowThem) {
     EXPECT_EQ(boxes.lines(), (std::vector<std::string>{"3 ミス！", "3 反射！"}));
 }
 
+TEST(ScriptTest, TheWindowIsLaidOutAndAnyControlPrintedByItsIdentity) {
+    // One against three, the right side's second member entered from the back row: the preview
+    // covers its 152-pixel frame at 712 - 152 - 32 = 528, and the entry panel stands at the left.
+    const Outcome outcome = RunText("party 1 3\nset 4 position 3\nphase 4\nwindow 712 456\n"
+                                    "print control ViewFrame 6 rect\n"
+                                    "print control Scouting rect container visible\n"
+                                    "print control Status 0 container\n"
+                                    "print control LetsOpen 1 caption clientRect\n"
+                                    "print control ATB interval enabled\n"
+                                    "print control Levels selected list\n"
+                                    "print dialogs\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "control ViewFrame(6) rect = 528,152 152x152\n"
+              "control Scouting rect = 0,0 356x456\n"
+              "control Scouting container = MainForm\n"
+              "control Scouting visible = shown\n"
+              "control Status(0) container = StatusUnder(0)\n"
+              "control LetsOpen(1) caption = \"前列\"\n"
+              "control LetsOpen(1) clientRect = 199,430 73x24\n"
+              "control ATB interval = 1000 ms\n"
+              "control ATB enabled = enabled\n"
+              "control Levels selected = 0\n"
+              "control Levels list = [>レベル 0] [０ 0] [１ 0] [２ 0] [３ 0] [４ 0] [５ 0] [６ 0] "
+              "[７ 0]\n"
+              "dialogs = (none)\n");
+}
+
+TEST(ScriptPlatformTest, MessageBoxesAreDeclinedAndKeptUntilTaken) {
+    ScriptPlatform platform;
+    EXPECT_EQ(platform.messageBox({"パスがみつかりません。", "エラー", MessageIcon::Error}),
+              MessageAnswer::Ok);
+    EXPECT_EQ(platform.messageBox({"上書きしますか？", "確認", MessageIcon::Question, MessageButtons::YesNo}),
+              MessageAnswer::No);
+    const std::vector<MessageRequest> boxes = platform.takeMessageBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, "エラー");
+    EXPECT_EQ(boxes[1].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(platform.takeMessageBoxes().empty());
+}
+
 TEST(ScriptTest, TranscriptShowsEveryActionEvenWhenItRepeatsTheLast) {
     // Two misses in a row leave word for word the same boxes; the second must not be lost.
     const std::string miss =
@@ -379,7 +430,7 @@ TEST(ScriptTest, ClicksAndMenusReachThePanelsHandlers) {
 
 TEST(ScriptTest, TensionChangesGoThroughTheRules) {
     // The boost doubles the change, the bar turns to the low band's colour, and the low band ends
-    // the madness.
+    // the madness. The bar has the design-time layout's 107 pixels of room: 10 % of them is 11.
     const Outcome outcome = RunText("fighter 0 front\nset 0 tension 50\ncounter 0 32 1\ncounter 0 18 100\n"
                                     "tension 0 -20\n"
                                     "print 0 tension tensionBar counter 18\n"
@@ -387,7 +438,7 @@ TEST(ScriptTest, TensionChangesGoThroughTheRules) {
                                     "print 0 tension\n");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.out, "slot 0 tension = 10\n"
-                           "slot 0 tensionBar = shown width 0 colour 102,221,255\n"
+                           "slot 0 tensionBar = shown width 11 colour 102,221,255\n"
                            "slot 0 counter 18 = 0\n"
                            "slot 0 tension = 0\n");
 }

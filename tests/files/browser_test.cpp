@@ -62,7 +62,9 @@ TEST_F(BrowserTest, FolderFailuresAreReportedAndKeepTheLists) {
     for (const Case& c : cases) {
         t.platform.messageBoxes.clear();
         EXPECT_FALSE(ChangeFolder(game, c.folder));
-        EXPECT_EQ(t.platform.messageBoxes, std::vector<std::string>{c.message});
+        EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(t.platform.messageBoxes.back().title, "エラー");
+        EXPECT_EQ(t.platform.messageBoxes.back().icon, MessageIcon::Error);
         EXPECT_EQ(game.form.browserFolder, dir.path().string());
         EXPECT_EQ(Names(game.form.File1), std::vector<std::string>{"a.png"});
     }
@@ -297,7 +299,7 @@ TEST_F(BrowserTest, BackgroundPicturesOverTheSizeLimitAreRefused) {
     EXPECT_EQ(game.form.Scouting.caption, "背景");
     EXPECT_TRUE(game.form.NoField.visible);
     ClickFile(game, game.form.File1.find("huge.png"));
-    EXPECT_EQ(t.platform.messageBoxes, std::vector<std::string>{"画像が大きすぎます。"});
+    EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{"画像が大きすぎます。"});
     EXPECT_TRUE(game.backgroundPath.empty());
     ClickFile(game, game.form.File1.find("fine.png"));
     EXPECT_EQ(game.backgroundPath, fine);

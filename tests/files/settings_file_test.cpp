@@ -201,7 +201,7 @@ TEST_F(SettingsFileTest, ABackgroundTooLargeIsDroppedAndTheRestIsStillRead) {
     t.platform.pictures["/home/u/背景.png"] = huge;
 
     LoadLines(SettingsLines());
-    EXPECT_EQ(t.platform.messageBoxes, std::vector<std::string>{"画像が大きすぎます。"});
+    EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{"画像が大きすぎます。"});
     EXPECT_EQ(game.backgroundPath, "");
     EXPECT_FALSE(game.form.Field.visible);
     EXPECT_EQ(game.partySize[0], 3);

@@ -236,7 +236,7 @@ TEST_F(AnalysisTest, SearchStopsOnceElementAndLevelAreKnown) {
     EXPECT_EQ(f.baseMaxHp[kPreviewSlot], 0);
     EXPECT_EQ(form.ItemPrev.count(), 0);
     EXPECT_EQ(form.ViewFrame[kPreviewSlot].borderStyle, 1);
-    EXPECT_EQ(form.ViewFrame[kPreviewSlot].borderColour, kBlack);
+    EXPECT_EQ(form.ViewFrame[kPreviewSlot].borderColour, kButtonFace);
 }
 
 TEST(StartingKind, MultiplesOfSixMakeKnifeUsers) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "form/control_walk.h"
 #include "game/chart.h"
 #include "game/layout.h"
 #include "support/test_support.h"
@@ -174,6 +175,35 @@ TEST_F(LayoutTest, FitsThePictureInItsFrame) {
     }
 }
 
+// The wide picture at its natural size (400 x 90 in a 142-pixel area, at 0, 26 in its box): the
+// shown horizontal bar pans it, within 0 to 400 - 142 = 258; the hidden vertical bar, whatever its
+// stale value, leaves it centred.
+TEST_F(LayoutTest, TheScrollBarsPanAPictureLargerThanItsFrame) {
+    game.form.menus.find("mnuResize")->checked = false;
+    game.f.position[0] = 0;
+    game.f.pictureWidth[0] = 400;
+    game.f.pictureHeight[0] = 90;
+    LayoutWindow(game);
+    game.scrollSlot = 0;
+    ScrollBar& h = game.form.HScroll;
+    h = {.visible = true, .max = 258, .value = 40};
+    game.form.VScroll.value = 30;
+    struct Step {
+        int value;
+        int left;
+    };
+    for (const Step step : {Step{40, -40}, Step{258, -258}, Step{900, -258}, Step{-5, 0}}) {
+        h.value = step.value;
+        PanPicture(game);
+        EXPECT_EQ(game.form.View[0].rect.left, step.left) << step.value;
+        EXPECT_EQ(game.form.View[0].rect.top, 26) << step.value;
+    }
+    game.scrollSlot = -1;
+    h.value = 10;
+    PanPicture(game);
+    EXPECT_EQ(game.form.View[0].rect.left, 0);
+}
+
 // The entry panel at 712 pixels wide while slot e is entered (its frame as in the slot table):
 //   top: 0 at H 456; else the frame's top, less (456 - F) when the frame reaches 456.
 //   left: (1 - side)*356 at H 456; else by position 0: frame + F + 184, 1: frame + F,
@@ -322,9 +352,10 @@ TEST_F(LayoutTest, LayingOutTheWindowResetsWhatOnlyLastsUntilTheNextLayout) {
 TEST_F(LayoutTest, AWindowWithoutHeightIsLeftAlone) {
     Window(712, 0);
     game.form.HScroll.visible = true;
+    game.form.Exi.rect.left = 5;
     LayoutWindow(game);
     EXPECT_TRUE(game.form.HScroll.visible);
-    EXPECT_EQ(game.form.Exi.rect.left, 0);
+    EXPECT_EQ(game.form.Exi.rect.left, 5);
     EXPECT_EQ(game.form.focus.control, FocusControl::None);
 }
 
@@ -370,7 +401,7 @@ TEST_F(LayoutTest, LayoutReloadsTheBackgroundAndRefusesOneTooLarge) {
     LayoutWindow(game);
     EXPECT_FALSE(game.form.Field.visible);
     EXPECT_EQ(game.backgroundPath, "");
-    EXPECT_EQ(t.platform.messageBoxes, std::vector<std::string>{"画像が大きすぎます。"});
+    EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{"画像が大きすぎます。"});
 }
 
 TEST_F(LayoutTest, AnUnreadableBackgroundKeepsItsPathButIsNotShown) {
@@ -379,6 +410,97 @@ TEST_F(LayoutTest, AnUnreadableBackgroundKeepsItsPathButIsNotShown) {
     EXPECT_EQ(LoadBackground(game), BackgroundLoad::Unreadable);
     EXPECT_FALSE(game.form.Field.visible);
     EXPECT_EQ(game.backgroundPath, "/mnt/away/bg.png");
+}
+
+// What the rules deliberately put outside the window: Exi at its right edge, the entry panel and
+// the preview parked beside it while nobody is entered, the second sheet parked there beside a side
+// of two or three, and the slots beyond a side's party size (below the window).
+bool MayLieOutside(const Game& game, const ControlPlace& place) {
+    const ControlId& id = place.id;
+    if (id.name == "Exi") return true;
+    const bool parked = id.name == "Scouting" || place.container == ControlId{"Scouting"} ||
+                        id.name == "StatusPrev" || id.name == "StatusPrev2" ||
+                        (id.index == kPreviewSlot && place.container != ControlId{"Scouting"});
+    if (parked && EnteringSlot(game.phase) < 0) return true;
+    if (id.name == "StatusPrev2" && game.form.StatusPrev2.rect.left == game.form.Exi.rect.left) return true;
+    const ControlId& slotOwner = place.container == kMainForm ? id : place.container;
+    const ControlId owner = slotOwner.name == "StatusUnder" ? ControlId{"Chara", slotOwner.index} : slotOwner;
+    return IsBattleSlot(owner.index) && owner.index % 3 >= game.partySize[SideOf(owner.index)];
+}
+
+std::vector<std::string> ControlsOutside(const Game& game) {
+    std::vector<std::string> outside;
+    ForEachControl(game.form, [&](const ControlPlace& place, const auto& control) {
+        if constexpr (PlacedControl<std::remove_cvref_t<decltype(control)>>) {
+            if (MayLieOutside(game, place)) return;
+            const Rect r = *ClientRect(game.form, place.id);
+            if (r.left < 0 || r.top < 0 || r.left + r.width > 712 || r.top + r.height > 456)
+                outside.push_back(ControlText(place.id));
+        }
+    });
+    return outside;
+}
+
+TEST_F(LayoutTest, TheDesignTimeLayoutLiesInsideTheWindow) {
+    EXPECT_EQ(ControlsOutside(game), std::vector<std::string>{});
+}
+
+// Every party size, every slot entered (or none), front and back rows, shifted and unshifted
+// message boxes, resizing on and off with a picture that fits.
+TEST_F(LayoutTest, EveryControlStaysInsideTheWindowAtEveryPartySizeAndEntry) {
+    for (int left = 1; left <= 3; ++left) {
+        for (int right = 1; right <= 3; ++right) {
+            for (int entering = -1; entering < kBattleSlots; ++entering) {
+                if (entering >= 0 && entering % 3 >= (entering < 3 ? left : right)) continue;
+                for (const bool back : {false, true}) {
+                    test::TestGame fresh;
+                    Game& g = fresh.game;
+                    g.partySize = {static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right)};
+                    g.form.menus.find("mnuResize")->checked = !back;
+                    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+                        const bool lone = g.partySize[SideOf(s)] == 1;
+                        g.f.position[s] =
+                            static_cast<std::uint8_t>(back && !lone ? SideBase(s) : SideOf(s) + 1);
+                        g.f.messageOffset[s] = back ? 1 : 0;
+                        g.f.tension[s] = 100;
+                        g.f.pictureWidth[s] = 90;
+                        g.f.pictureHeight[s] = 120;
+                    }
+                    g.phase = entering >= 0 ? static_cast<std::int16_t>(entering) : kPhaseNoBattle;
+                    LayoutWindow(g);
+                    const std::string name = std::to_string(left) + " v " + std::to_string(right) +
+                                             (back ? ", back rows" : ", front rows") + ", entering " +
+                                             std::to_string(entering);
+                    EXPECT_EQ(ControlsOutside(g), std::vector<std::string>{}) << name;
+                }
+            }
+        }
+    }
+}
+
+// The form's design-time rects for the slots are the layout of a side of three, all in the front
+// row, at the design size: the first layout moves nothing that a player would see jump.
+TEST_F(LayoutTest, TheDesignTimeSlotsAreTheLayoutOfThreeInTheFrontRow) {
+    const Form design;
+    Party(3, 3);
+    for (SlotIndex s = 0; s < kBattleSlots; ++s)
+        game.f.position[s] = static_cast<std::uint8_t>(SideOf(s) + 1);
+    LayoutWindow(game);
+    std::vector<std::pair<ControlId, Rect>> designed;
+    ForEachControl(design, [&](const ControlPlace& place, const auto& control) {
+        if constexpr (PlacedControl<std::remove_cvref_t<decltype(control)>>)
+            if (IsBattleSlot(place.id.index) && place.container != ControlId{"Scouting"})
+                designed.emplace_back(place.id, control.rect);
+    });
+    ASSERT_FALSE(designed.empty());
+    for (const auto& [id, rect] : designed) {
+        const Rect laidOut = *ClientRect(game.form, id);
+        const Rect expected = *ClientRect(design, id);
+        EXPECT_EQ(laidOut.left, expected.left) << ControlText(id);
+        EXPECT_EQ(laidOut.top, expected.top) << ControlText(id);
+        EXPECT_EQ(laidOut.width, expected.width) << ControlText(id);
+        EXPECT_EQ(laidOut.height, expected.height) << ControlText(id);
+    }
 }
 
 } // namespace

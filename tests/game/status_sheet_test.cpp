@@ -114,5 +114,23 @@ TEST_F(StatusSheetTest, ShowsThePreviewDuringAnEntryAndTheActingFighterInBattle)
     }
 }
 
+// Beside a lone member the two halves stand side by side; beside a side of two or three the
+// second box is parked with Exi, and the first, taller box takes the whole sheet.
+TEST_F(StatusSheetTest, ThePreviewSheetGoesWhereItsBoxesStand) {
+    const std::string abilities = BuildStatusSheetFor(game, kPreviewSlot, kSheetAbilities);
+    const std::string equipment = BuildStatusSheetFor(game, kPreviewSlot, kSheetEquipment);
+    game.form.Exi.rect.left = 712;
+    game.form.StatusPrev2.rect.left = 167;
+    ShowPreviewSheets(game);
+    EXPECT_EQ(game.form.StatusPrev.text, abilities);
+    EXPECT_EQ(game.form.StatusPrev2.text, equipment);
+
+    game.form.StatusPrev2.text.clear();
+    game.form.StatusPrev2.rect.left = 712;
+    ShowPreviewSheets(game);
+    EXPECT_EQ(game.form.StatusPrev.text, abilities + equipment);
+    EXPECT_EQ(game.form.StatusPrev2.text, "");
+}
+
 } // namespace
 } // namespace vk2

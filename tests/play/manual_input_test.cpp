@@ -345,7 +345,9 @@ TEST_F(ManualInputTest, MovingOverTheBackgroundClearsTheMarks) {
         game.form.CursorTail[s].visible = true;
     }
     game.form.HScroll.visible = true;
-    game.form.Scouting.rect.height = 224;
+    // The background-choice layout: the panel in the top-left corner with "背景なし" shown.
+    game.form.Scouting.rect = {0, 0, 356, 224};
+    game.form.NoField.visible = true;
     ClearTargetMarks(game);
     EXPECT_EQ(States(game), Marks{});
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
@@ -353,7 +355,10 @@ TEST_F(ManualInputTest, MovingOverTheBackgroundClearsTheMarks) {
         EXPECT_FALSE(game.form.CursorTail[s].visible);
     }
     EXPECT_FALSE(game.form.HScroll.visible);
+    // The panel is placed anew: outside an entry it waits beside the window.
     EXPECT_EQ(game.form.Scouting.rect.height, 456);
+    EXPECT_EQ(game.form.Scouting.rect.left, game.form.Exi.rect.left);
+    EXPECT_FALSE(game.form.NoField.visible);
     EXPECT_EQ(game.form.focus, (Focus{FocusControl::LetsClose, -1}));
 }
 

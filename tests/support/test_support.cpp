@@ -20,6 +20,18 @@ std::string RecordingPlatform::chooseOpenFile(const std::string& filter) {
     return chosenFiles[fileDialogs.size() - 1];
 }
 
+MessageAnswer RecordingPlatform::messageBox(const MessageRequest& box) {
+    messageBoxes.push_back(box);
+    if (messageBoxes.size() > answers.size()) return DeclinedAnswer(box.buttons);
+    return answers[messageBoxes.size() - 1];
+}
+
+std::vector<std::string> RecordingPlatform::messageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageRequest& box : messageBoxes) texts.push_back(box.text);
+    return texts;
+}
+
 void RecordingPlatform::addSolidPicture(const std::string& path, int width, int height, Colour colour) {
     LoadedPicture picture;
     picture.status = LoadedPicture::Status::Ok;

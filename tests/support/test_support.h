@@ -21,7 +21,8 @@ class RecordingPlatform : public Platform {
     std::vector<int> pauses;
     std::vector<int> sounds;
     std::vector<std::string> musicCommands;
-    std::vector<std::string> messageBoxes;
+    std::vector<MessageRequest> messageBoxes;
+    std::vector<MessageAnswer> answers;   // the answers of the next boxes; declined when used up
     std::vector<std::string> fileDialogs; // the filter of every open-file dialog shown
     std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
     std::vector<std::string> loads;       // every path asked for by loadPicture
@@ -33,7 +34,9 @@ class RecordingPlatform : public Platform {
         musicCommands.push_back(command);
         return {};
     }
-    void messageBox(const std::string& text) override { messageBoxes.push_back(text); }
+    MessageAnswer messageBox(const MessageRequest& box) override;
+    // The texts of the boxes shown.
+    std::vector<std::string> messageTexts() const;
     std::string chooseOpenFile(const std::string& filter) override;
     void progress(int done, int total) override { progressReports.emplace_back(done, total); }
     LoadedPicture loadPicture(const std::string& path) override;
