@@ -27,6 +27,12 @@ std::uint8_t Shifted(std::uint8_t value, int by) {
     return static_cast<std::uint8_t>(std::clamp(value + by, 0, 255));
 }
 
+std::string PhotoName(int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "photo%03d.jpg", index);
+    return name;
+}
+
 // Every picture is the same photograph in a tint of its own, so the folder spans several elements.
 const bench::BenchPictures& SearchPictures() {
     static const bench::BenchPictures pictures;
@@ -37,9 +43,7 @@ const bench::BenchPictures& SearchPictures() {
             const int shift[3] = {(i * 37) % 160 - 80, (i * 53) % 160 - 80, (i * 71) % 160 - 80};
             for (std::size_t p = 0; p < photo.rgb.size(); ++p)
                 tinted.rgb[p] = Shifted(photo.rgb[p], shift[p % 3]);
-            char name[32];
-            std::snprintf(name, sizeof name, "photo%03d.jpg", i);
-            bench::SaveJpeg(tinted, pictures.path(name), {.quality = 90});
+            bench::SaveJpeg(tinted, pictures.path(PhotoName(i)), {.quality = 90});
         }
         return true;
     }();
@@ -102,6 +106,8 @@ void SearchInTheNextRun(benchmark::State& state) {
 
 void FileClick(benchmark::State& state) {
     Browser browser(false);
+    // The first click pays once for what every later one finds ready (the decoders' set-up).
+    ClickFile(browser.game, kSearchPictures - 1);
     int index = 0;
     for (auto _ : state) {
         ClickFile(browser.game, index);
@@ -112,10 +118,34 @@ void FileClick(benchmark::State& state) {
     }
 }
 
+// The two halves of a click apart: the analysis of the candidate, and the picture for its frame.
+void FileClickAnalysis(benchmark::State& state) {
+    Browser browser(false);
+    ClickFile(browser.game, kSearchPictures - 1);
+    int index = 0;
+    for (auto _ : state) {
+        ClickFile(browser.game, index);
+        index = (index + 1) % kSearchPictures;
+    }
+}
+
+void FileClickPreviewPicture(benchmark::State& state) {
+    cli::HeadlessPlatform platform;
+    int index = 0;
+    for (auto _ : state) {
+        const DisplayPicture shown = platform.loadDisplayPicture(SearchPictures().path(PhotoName(index)),
+                                                                 kPreviewFrame, kPreviewFrame);
+        benchmark::DoNotOptimize(shown.image.width);
+        index = (index + 1) % kSearchPictures;
+    }
+}
+
 BENCHMARK(SearchFirst)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SearchAgainInTheSameRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SearchInTheNextRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FileClick)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FileClickAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FileClickPreviewPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace vk2

@@ -42,10 +42,6 @@ void SetMessageBoxesShown(Game& game, int side, bool shown) {
         game.form.Message[s].visible = shown;
 }
 
-bool HoldsFighter(const Game& game, SlotIndex slot) {
-    return !game.form.Chara[slot].caption.empty();
-}
-
 void RecoverSlot(Game& game, SlotIndex s) {
     if (!HoldsFighter(game, s)) return;
     Form& form = game.form;

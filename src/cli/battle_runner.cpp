@@ -9,7 +9,6 @@
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
-#include "files/fighter_file.h"
 #include "game/game.h"
 #include "game/panel.h"
 #include "play/manual_input.h"
@@ -96,19 +95,20 @@ void CapturingPlatform::capture() {
     }
 }
 
-// Reads a picture or a fighter file into the preview slot, a picture from its earlier analysis when
-// there is one; returns a problem text, empty when the candidate stands in the preview slot. A
-// fighter file is read again every time: a battle with --save may have changed it.
-std::string ReadCandidate(Game& game, const std::string& path, AnalysedPictures* analysed) {
-    const bool cached = analysed != nullptr && !IsFighterFile(path);
-    if (cached) {
+// Reads a picture or a fighter file into the preview slot, or brings back a picture's earlier
+// analysis; returns a problem text, empty when the candidate stands in the preview slot.
+std::string AnalyseCandidate(Game& game, const std::string& path, AnalysedPictures* analysed) {
+    // A fighter file may have grown since it was last read (a battle saved it): only pictures are
+    // remembered.
+    const bool remembered = analysed != nullptr && !IsFighterFile(path);
+    if (remembered) {
         game.previewPicturePath = path;
         game.f.filePath[kPreviewSlot] = path;
         if (analysed->restore(path, game)) return {};
     }
     const CandidateLoad load = LoadCandidate(game, path);
     if (!load.error.empty()) return path + ": " + load.error;
-    if (cached) analysed->store(path, game);
+    if (remembered) analysed->store(path, game);
     return {};
 }
 
@@ -118,7 +118,7 @@ std::string EnterSide(Game& game, const std::vector<std::string>& pictures, int 
     game.partySize[static_cast<std::size_t>(side)] = static_cast<std::uint8_t>(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const SlotIndex slot = side * 3 + static_cast<SlotIndex>(i);
-        if (std::string problem = ReadCandidate(game, pictures[i], analysed); !problem.empty())
+        if (std::string problem = AnalyseCandidate(game, pictures[i], analysed); !problem.empty())
             return problem;
         game.phase = static_cast<std::int16_t>(slot);
         EnterFighter(game, slot, AutoRow(game));

@@ -12,8 +12,7 @@ CandidateLoad LoadCandidate(Game& game, const std::string& path) {
     if (!IsFighterFile(path)) {
         game.previewPicturePath = path;
         const AnalysisOutcome outcome = AnalysePicture(game);
-        if (outcome.kind == AnalysisOutcome::Kind::TooLarge) load.error = "画像が大きすぎます！";
-        if (outcome.kind == AnalysisOutcome::Kind::Unreadable) load.error = outcome.reason;
+        if (outcome.kind != AnalysisOutcome::Kind::Analysed) load.error = outcome.reason;
         return load;
     }
     game.f.pictureWidth[kPreviewSlot] = 0;

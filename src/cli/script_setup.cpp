@@ -153,10 +153,6 @@ void EnterPreview(Game& game, SlotIndex slot, std::optional<int> row) {
     EnterFighter(game, slot, row.value_or(AutoRow(game)));
 }
 
-std::string RefusalText(const AnalysisOutcome& outcome) {
-    return outcome.kind == AnalysisOutcome::Kind::TooLarge ? "画像が大きすぎます！" : outcome.reason;
-}
-
 } // namespace
 
 void PictureCommand(Script& script, const Words& words) {
@@ -168,8 +164,7 @@ void PictureCommand(Script& script, const Words& words) {
     game.previewPicturePath = path;
     game.f.filePath[kPreviewSlot] = path;
     const AnalysisOutcome outcome = AnalysePicture(game);
-    if (outcome.kind != AnalysisOutcome::Kind::Analysed)
-        throw ScriptError{words[2] + ": " + RefusalText(outcome)};
+    if (outcome.kind != AnalysisOutcome::Kind::Analysed) throw ScriptError{words[2] + ": " + outcome.reason};
     EnterPreview(game, slot, row);
 }
 

@@ -51,10 +51,6 @@ void BeginBackgroundChoice(Game& game) {
     RefreshFileList(game);
 }
 
-bool HoldsFighter(const Game& game, SlotIndex slot) {
-    return !game.form.Chara[slot].caption.empty();
-}
-
 // The side's "退場" and "オート" items serve exactly its occupied slots within the party.
 void EnableMemberMenus(Game& game, int side) {
     const int size = game.partySize[static_cast<std::size_t>(side)];

@@ -46,7 +46,6 @@ constexpr int kFewestWalkFiles = 5;
 // Every this many files of a folder weigh as much as one subfolder in a walk's draw.
 constexpr int kFilesPerDraw = 25;
 
-constexpr std::string_view kTooLargeText = "画像が大きすぎます！";
 constexpr std::string_view kUnreadableFile = "このファイルは読み込めません。";
 
 int SideItem(SlotIndex slot) {
@@ -197,7 +196,7 @@ void RememberEntry(Game& game, SlotIndex slot) {
 
 void SetMessagesShown(Game& game, int side, bool onlyUsed, bool shown) {
     for (SlotIndex s = 3 * side; s < 3 * side + 3; ++s)
-        if (!onlyUsed || !game.form.Chara[s].caption.empty()) game.form.Message[s].visible = shown;
+        if (!onlyUsed || HoldsFighter(game, s)) game.form.Message[s].visible = shown;
 }
 
 // The "全員" item of a side: each member in turn by random entry, in the row it picks itself.
@@ -279,7 +278,9 @@ bool WalkToRandomFolder(Game& game, const std::string& start) {
         const int subfolders = form.Dir1.count();
         const int files = ShownFiles(game);
         if (subfolders == 0 && files < (searchShown ? 1 : kFewestWalkFiles)) {
-            if (!MoveToFolder(game, start)) return false;
+            // A dead end sends the walk back to the start, unless the start is the dead end: its
+            // subfolders have vanished since they were shown.
+            if (form.browserFolder == start || !MoveToFolder(game, start)) return false;
             continue;
         }
         const int choices = searchShown ? files + subfolders : files / kFilesPerDraw + 1 + subfolders;
@@ -308,7 +309,7 @@ bool PickRandomCandidate(Game& game, const std::string& start) {
         ClickSearchResult(game, index);
     else
         ClickFile(game, index);
-    if (game.form.StatusPrev.text == kTooLargeText) StepFile(game, 0);
+    if (game.form.StatusPrev.text == kPictureTooLarge) StepFile(game, 0);
     // The previous file too large as well: there is no candidate to enter.
     return !game.f.filePath[kPreviewSlot].empty();
 }
@@ -427,7 +428,7 @@ void CancelEntry(Game& game) {
     const int side = SideOf(s);
     // An empty slot must not come back as a standing fighter: its picture box would put the side
     // on the field.
-    const bool standing = !form.Chara[s].caption.empty() && form.HP[s].text != "0" && form.HPMP[s].visible &&
+    const bool standing = HoldsFighter(game, s) && form.HP[s].text != "0" && form.HPMP[s].visible &&
                           s % 3 != game.separatedMember[static_cast<std::size_t>(side)];
     if (standing) {
         form.ViewUnder[s].visible = true;

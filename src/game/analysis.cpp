@@ -20,7 +20,6 @@ namespace vk2 {
 
 namespace {
 
-constexpr const char* kTooLargeText = "画像が大きすぎます！";
 constexpr const char* kHerb = "薬草";
 constexpr const char* kMedal = "勲章";
 
@@ -110,7 +109,7 @@ std::int32_t Iterate(std::int32_t x, std::int32_t sizeTerm, double factor, std::
 }
 
 void RefuseTooLarge(Game& game) {
-    game.form.StatusPrev.text = kTooLargeText;
+    game.form.StatusPrev.text = kPictureTooLarge;
     for (auto& button : game.form.LetsOpen) button.visible = false;
 }
 
@@ -198,7 +197,7 @@ AnalysisOutcome AnalysePicture(Game& game, AnalysisMode mode) {
     if (picture.status == LoadedPicture::Status::TooLarge || picture.width > kMaxPictureSide ||
         picture.height > kMaxPictureSide) {
         RefuseTooLarge(game);
-        return {AnalysisOutcome::Kind::TooLarge, kTooLargeText};
+        return {AnalysisOutcome::Kind::TooLarge, std::string(kPictureTooLarge)};
     }
 
     FighterTable& f = game.f;

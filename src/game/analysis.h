@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/picture_source.h"
@@ -13,6 +14,9 @@
 namespace vk2 {
 
 struct Game;
+
+// What the preview's status text reads for a picture too large to analyse.
+inline constexpr std::string_view kPictureTooLarge = "画像が大きすぎます！";
 
 enum class AnalysisMode {
     Full,   // the whole profile, shown in the entry panel

@@ -74,6 +74,11 @@ inline bool OnField(const Game& game, SlotIndex slot) {
     return game.form.ViewUnder[slot].visible;
 }
 
+// A slot holds a fighter while its side panel carries the fighter's name, fallen or not.
+inline bool HoldsFighter(const Game& game, SlotIndex slot) {
+    return !game.form.Chara[slot].caption.empty();
+}
+
 // The last slot of the slot's side in use: SideBase + partySize - 1.
 inline std::uint8_t SideLast(const Game& game, SlotIndex slot) {
     return static_cast<std::uint8_t>(SideBase(slot) + game.partySize[SideOf(slot)] - 1);

@@ -58,6 +58,9 @@ TEST_F(BrowserTest, FolderFailuresAreReportedAndKeepTheLists) {
     const Case cases[] = {
         {gone, "パスがみつかりません。"},
         {AddFile("plain.txt"), "パスがみつかりません。"}, // a file is no folder
+        // Unreadable for another reason than absence (here a name longer than the system allows;
+        // a folder without permission gives the same, but tests may run with every permission).
+        {dir.path().string() + "/" + std::string(300, 'x'), "エラーが発生しました。"},
     };
     for (const Case& c : cases) {
         t.platform.messageBoxes.clear();

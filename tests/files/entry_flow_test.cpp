@@ -160,6 +160,21 @@ TEST_F(EntryFlowTest, TheStartFolderIsRevisitedABoundedNumberOfTimes) {
     EXPECT_EQ(t.random.unused(), 0u);
 }
 
+// The subfolders shown vanish before the entry button is pressed: the walk comes back to a start
+// folder that holds nothing and ends there instead of returning to it for ever.
+TEST_F(EntryFlowTest, RandomEntryEndsWhenTheShownSubfoldersVanish) {
+    Folder("tree/a");
+    const std::string start = (dir.path() / "tree").string();
+    ASSERT_TRUE(MoveToFolder(game, start));
+    OpenEntry(game, 0);
+    SelectRandomMode(game, 2);
+    std::filesystem::remove_all(dir.path() / "tree" / "a");
+    t.random.push(0.1f); // 2 choices: the subfolder that is gone
+    EnterFighter(game, kFrontRow);
+    EXPECT_EQ(game.form.Message[0].text, "見つかりませんでした。");
+    EXPECT_EQ(game.form.browserFolder, start);
+}
+
 TEST_F(EntryFlowTest, AWholeSideEntersByRandomEntryAndLeavesItOff) {
     for (const char* name : {"a.png", "b.png"}) AddPicture(name, kRed);
     ASSERT_TRUE(MoveToFolder(game, dir.path().string()));
