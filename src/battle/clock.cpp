@@ -321,4 +321,9 @@ void TogglePause(Game& game) {
     GiveFocus(game, FocusControl::LetsClose);
 }
 
+void PauseRunningBattle(Game& game) {
+    const Menu* pause = game.form.menus.findMenu("mnuPause");
+    if (BattleRuns(game.phase) && pause != nullptr && pause->caption == "ポーズ") TogglePause(game);
+}
+
 } // namespace vk2
