@@ -9,6 +9,7 @@
 #include "files/entry.h"
 #include "files/fighter_file.h"
 #include "game/analysis.h"
+#include "game/chart.h"
 #include "game/game.h"
 #include "game/layout.h"
 #include "game/panel.h"
@@ -21,6 +22,8 @@ constexpr int kRowButtonWidth = TwipsToPixels(1095);
 
 constexpr int kRandomModes = 3;
 constexpr int kFolderRandomMode = 1;
+// The panel's caption names the slot entered ("左 １"); a running search adds to it.
+constexpr std::size_t kPlainCaptionLength = 3;
 
 Button& FrontButton(Game& game) {
     return game.form.LetsOpen[kFrontRow];
@@ -98,6 +101,8 @@ std::string ChooseCandidate(Game& game, const std::string& path) {
     if (failure.empty()) {
         // A picture too large to analyse leaves nothing that could enter.
         if (!game.form.LetsOpen[kFrontRow].visible) game.f.filePath[kPreviewSlot].clear();
+        // A search names itself in the caption and leaves the chart alone until it is over.
+        if (Len(game.form.Scouting.caption) == kPlainCaptionLength) ShowChart(game);
         return {};
     }
     RefreshFileList(game);

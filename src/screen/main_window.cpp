@@ -3,15 +3,20 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 
 #include "core/data_folder.h"
 #include "files/settings_file.h"
 #include "play/turns.h"
+#include "window/control_events.h"
 #include "window/menu_handlers.h"
 #include "window/session.h"
 
@@ -39,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent)
     client->setFixedSize(game_.form.clientWidth, game_.form.clientHeight);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    setAcceptDrops(true);
     buildMenus();
     // A fixed single border: the window keeps its design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,12 +53,13 @@ MainWindow::MainWindow(QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (game_.form.Exi.visible && game_.form.Exi.enabled)
-            handle([this] { SaveSettingsAndQuit(game_, SettingsPath()); });
+            handle([this] { HandleControlEvent(game_, {"Exi"}, ControlEvent::Click); });
     });
 
     connect(&clock_, &QTimer::timeout, this, &MainWindow::tick);
-    platform_.setSync([this] { sync(); });
     StartSession(game_, SettingsPath(), (DataFolder() / "samples").string());
+    view_ = new FormView(client, game_, [this](const std::function<void()>& handler) { handle(handler); });
+    platform_.setSync([this] { sync(); });
     sync();
 }
 
@@ -66,6 +73,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
 }
 
 void MainWindow::sync() {
+    if (view_ != nullptr) view_->sync();
     setWindowTitle(Text(game_.form.caption));
     QPalette ground = centralWidget()->palette();
     const Colour back = game_.form.backColour;
@@ -97,6 +105,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     clock_.stop();
     event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    // Only the first dropped file counts.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    const QPoint at = centralWidget()->mapFrom(this, event->position().toPoint());
+    view_->drop(at, QFile::encodeName(urls.front().toLocalFile()).toStdString());
+    event->acceptProposedAction();
 }
 
 void MainWindow::buildMenus() {

@@ -9,6 +9,7 @@
 
 #include "core/random.h"
 #include "game/game.h"
+#include "screen/form_view.h"
 #include "screen/qt_platform.h"
 
 class QAction;
@@ -30,8 +31,13 @@ class MainWindow : public QMainWindow {
     // Brings every widget up to date with the model.
     void sync();
 
+    // The widgets of the form's controls.
+    FormView& view() { return *view_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // A menu bar entry and the model's item (or top-level menu, index -1 with no item) it shows.
@@ -51,6 +57,7 @@ class MainWindow : public QMainWindow {
     SeededRandom random_;
     Game game_;
     std::vector<MenuAction> menuActions_;
+    FormView* view_ = nullptr;
     QTimer clock_;
     bool handling_ = false;
 };

@@ -7,6 +7,18 @@
 #include "game/layout.h"
 
 namespace vk2 {
+namespace {
+
+// A fresh window shows its empty frames and nothing beside them: no numbers, no messages.
+void HideEmptySlots(Game& game) {
+    Form& form = game.form;
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+        if (OnField(game, s)) continue;
+        for (TextBox* box : {&form.HPMP[s], &form.HP[s], &form.MP[s], &form.Message[s]}) box->visible = false;
+    }
+}
+
+} // namespace
 
 std::string StartSession(Game& game, const std::string& settingsPath, const std::string& samplesFolder) {
     const SettingsOutcome settings = LoadSettings(game, settingsPath);
@@ -16,6 +28,7 @@ std::string StartSession(Game& game, const std::string& settingsPath, const std:
     // without a message box greeting the player.
     if (!settings.found || folder.empty() || !MoveToFolder(game, folder))
         if (!MoveToFolder(game, samplesFolder)) RefreshFileList(game);
+    HideEmptySlots(game);
     LayoutWindow(game);
     return settings.error;
 }

@@ -43,6 +43,11 @@ TEST_F(SessionTest, TheBrowserOpensOnTheSamplesOrTheFolderOfLastTime) {
     EXPECT_EQ(game.form.browserFolder, samples);
     EXPECT_EQ(Files(), (std::vector<std::string>{"炎の竜.jpg", "石の番人.png"}));
     EXPECT_EQ(game.phase, kPhaseNoBattle);
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+        EXPECT_FALSE(game.form.HPMP[s].visible) << s;
+        EXPECT_FALSE(game.form.Message[s].visible) << s;
+        EXPECT_FALSE(game.form.Chara[s].visible) << s;
+    }
 
     game.form.browserFolder = own;
     game.partySize = {3, 1};
