@@ -277,6 +277,8 @@ void StartBattle(Game& game) {
         if (!OnField(game, s)) continue;
         AdjustTension(game, s, 0);
         game.form.TGage[s].visible = true;
+        // Opening an entry hid every message box; the battle's text must be seen.
+        game.form.Message[s].visible = true;
     }
     game.phase = kPhaseClockRuns;
 }
