@@ -88,8 +88,9 @@ QWidget* MouseTarget(QWidget* widget) {
 
 } // namespace
 
-FormView::FormView(QWidget* client, Game& game, Handle handle)
-    : QObject(client), client_(client), game_(game), handle_(std::move(handle)), pictures_(game.platform) {
+FormView::FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle)
+    : QObject(client), client_(client), game_(game), handle_(std::move(handle)),
+      pictures_(game.platform, icons) {
     build();
 }
 
@@ -247,6 +248,9 @@ bool FormView::forwardKey(const ControlId& id, QWidget* widget, QEvent* event) {
 void FormView::sync() {
     syncing_ = true;
     Form& form = game_.form;
+    // Focus first: a list that takes the focus marks an entry of its own, which the walk below
+    // puts right again.
+    applyFocus();
     std::size_t i = 0;
     ForEachControl(form, [&](const ControlPlace& place, auto& control) {
         using Kind = std::remove_cvref_t<decltype(control)>;
@@ -277,7 +281,6 @@ void FormView::sync() {
         form.dropDownDrives = false;
         if (auto* drives = qobject_cast<QComboBox*>(widget({"Drive1"}))) drives->showPopup();
     }
-    applyFocus();
     syncing_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -26,8 +27,8 @@ class FormView : public QObject {
     using Handle = std::function<void(const std::function<void()>&)>;
 
     // The controls' widgets are made inside `client`, the window's client area, which stands for
-    // the window's own surface (MainForm).
-    FormView(QWidget* client, Game& game, Handle handle);
+    // the window's own surface (MainForm). Status icons come from the strip `icons`.
+    FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle);
 
     // Brings every widget up to date with the model.
     void sync();

@@ -13,7 +13,6 @@
 #include <QMimeData>
 #include <QShortcut>
 
-#include "core/data_folder.h"
 #include "files/settings_file.h"
 #include "play/turns.h"
 #include "window/control_events.h"
@@ -33,13 +32,13 @@ QString Text(const std::string& text) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
     : QMainWindow(parent), platform_(this),
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())), game_(platform_, random_) {
     setWindowTitle(Text(game_.form.caption));
     setAttribute(Qt::WA_WindowPropagation);
     setFont(QFont(QString::fromLatin1(kFontFamily), kFontPoints));
-    setWindowIcon(QIcon(QString::fromStdString((DataFolder() / "icons" / "vellumark2.png").string())));
+    setWindowIcon(QIcon(QString::fromStdString((dataFolder / "icons" / "vellumark2.png").string())));
     auto* client = new QWidget(this);
     client->setFixedSize(game_.form.clientWidth, game_.form.clientHeight);
     client->setAutoFillBackground(true);
@@ -57,8 +56,9 @@ MainWindow::MainWindow(QWidget* parent)
     });
 
     connect(&clock_, &QTimer::timeout, this, &MainWindow::tick);
-    StartSession(game_, SettingsPath(), (DataFolder() / "samples").string());
-    view_ = new FormView(client, game_, [this](const std::function<void()>& handler) { handle(handler); });
+    StartSession(game_, SettingsPath(), (dataFolder / "samples").string());
+    view_ = new FormView(client, game_, dataFolder / "icons" / "status.png",
+                         [this](const std::function<void()>& handler) { handle(handler); });
     platform_.setSync([this] { sync(); });
     sync();
 }

@@ -4,9 +4,11 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "core/data_folder.h"
 #include "core/random.h"
 #include "game/game.h"
 #include "screen/form_view.h"
@@ -20,7 +22,9 @@ namespace vk2 {
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The game's own files (the sample pictures a first game browses, the icons) come from
+    // `dataFolder`.
+    explicit MainWindow(const std::filesystem::path& dataFolder = DataFolder(), QWidget* parent = nullptr);
     Game& game() { return game_; }
     QtPlatform& platform() { return platform_; }
 

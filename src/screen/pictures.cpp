@@ -1,6 +1,6 @@
 #include "screen/pictures.h"
 
-#include "core/data_folder.h"
+#include <algorithm>
 
 namespace vk2 {
 namespace {
@@ -22,8 +22,8 @@ QImage ToQImage(const RgbImage& image) {
     return shown;
 }
 
-PictureShelf::PictureShelf(Platform& platform) : platform_(platform) {
-    const QImage strip(QString::fromStdString((DataFolder() / "icons" / "status.png").string()));
+PictureShelf::PictureShelf(Platform& platform, const std::filesystem::path& icons) : platform_(platform) {
+    const QImage strip(QString::fromStdString(icons.string()));
     for (int top = 0; top + kIconSide <= strip.height(); top += kIconSide)
         icons_.push_back(strip.copy(0, top, kIconSide, kIconSide));
 }

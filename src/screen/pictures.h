@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <filesystem>
 #include <list>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ QImage ToQImage(const RgbImage& image);
 
 class PictureShelf {
   public:
-    explicit PictureShelf(Platform& platform);
+    // `icons` is the strip of status icons, 25 x 25 each, stacked.
+    PictureShelf(Platform& platform, const std::filesystem::path& icons);
 
     // The picture file at `path` read to fit `size` (its proportions kept); a null image when it
     // cannot be read.

@@ -16,8 +16,8 @@ TEST(MainWindow, OpensAtItsDesignSizeWithTheGamesMenuBar) {
 
     QStringList captions;
     for (QAction* action : window.menuBar()->actions()) captions << action->text();
-    EXPECT_EQ(captions, (QStringList{"入場", "退場", "セーブ", "回復", "オート", "人数", "設定", "表示", "ＢＧＭ",
-                                     "ポーズ"}));
+    EXPECT_EQ(captions, (QStringList{"入場", "退場", "セーブ", "回復", "オート", "人数", "設定", "表示",
+                                     "ＢＧＭ", "ポーズ"}));
 }
 
 TEST(MainWindow, MenuItemsCarryTheirShortcutsAndStates) {
