@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "form/control_walk.h"
+#include "game/elements.h"
 #include "game/turn.h"
 #include "screen/main_window.h"
 #include "support/test_support.h"
@@ -87,6 +88,19 @@ class GameWindowTest : public ::testing::Test {
         return ActingSlot(game.phase);
     }
     static SlotIndex Opponent(SlotIndex actor) { return actor < 3 ? 3 : 0; }
+
+    // The client area as the player sees it, kept as build/.../screenshots/NAME.png.
+    QImage Screenshot(const std::string& name) {
+        QApplication::processEvents();
+        const QImage shot = window.centralWidget()->grab().toImage();
+        fs::create_directories(VK2_SCREENSHOTS);
+        EXPECT_TRUE(window.grab().save(QString::fromStdString(fs::path(VK2_SCREENSHOTS) / (name + ".png"))));
+        return shot;
+    }
+    static Colour PixelAt(const QImage& shot, int x, int y) {
+        const QColor c = shot.pixelColor(x, y);
+        return Rgb(c.red(), c.green(), c.blue());
+    }
 
     // One check over the whole walk: every widget stands where its control's rect says, shows or
     // hides as the control does, and shows the control's text, entries and selection.
@@ -195,6 +209,50 @@ TEST_F(GameWindowTest, EscapeKeepsTheSettingsAndCloses) {
     EXPECT_TRUE(game.quitRequested);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(fs::exists(folders.config() / "log.txt"));
+}
+
+// The window in each party size, full of fighters at the start of a battle, and during an entry:
+// frames in their fighters' element colours, the tension bars in theirs, the field colour around
+// them. The shots are kept for people to look at.
+TEST_F(GameWindowTest, ScreenshotsShowFramesTensionBarsAndTheField) {
+    const std::vector<std::string> samples{"炎の竜.png", "氷の精.png", "雷鳴の鷲.png",
+                                           "風の精.png", "水の精.png", "闇の騎士.png"};
+    for (int members = 3; members >= 1; --members) {
+        SCOPED_TRACE(members);
+        Menu(("mnuNinzu" + std::to_string(members - 1)).c_str())->trigger();
+        Menu(("mnuNinzu" + std::to_string(members + 3)).c_str())->trigger();
+        for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+            if (s % 3 >= members || OnField(game, s)) continue;
+            Menu(("mnuOpen" + std::to_string(MenuIndexOfSlot(s))).c_str())->trigger();
+            EnterSample(samples[static_cast<std::size_t>(s)]);
+        }
+        if (members == 3) {
+            // The entry panel beside the last slot, its candidate analysed, before it enters.
+            Menu("mnuOpen7")->trigger();
+            ClickEntry("File1", "白銀の騎士.png");
+            const QImage entry = Screenshot("entry");
+            const Rect& preview = game.form.ViewFrame[kPreviewSlot].rect;
+            EXPECT_EQ(PixelAt(entry, preview.left + 2, preview.top + preview.height / 2),
+                      ElementColour(game.f.element[kPreviewSlot]));
+            Click(Widget("LetsClose"));
+        }
+        game.form.ATB.intervalMs = 1000000; // no turn comes while the shot is taken
+        if (game.form.ReadyGo.visible) Click(Widget("ReadyGo"));
+        ExpectWidgetsShowTheModel();
+        const QImage shot = Screenshot("party-" + std::to_string(members));
+        for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+            if (!OnField(game, s)) continue;
+            const Rect& frame = game.form.ViewFrame[s].rect;
+            EXPECT_EQ(PixelAt(shot, frame.left + 2, frame.top + frame.height / 2),
+                      ElementColour(game.f.element[s]))
+                << s;
+            const Label& bar = game.form.TGage[s];
+            ASSERT_TRUE(bar.visible && bar.rect.width > 2) << s;
+            EXPECT_EQ(PixelAt(shot, bar.rect.left + 1, bar.rect.top + 2), bar.backColour) << s;
+        }
+        // Between the two sides, above the frames, the field shows.
+        EXPECT_EQ(PixelAt(shot, game.form.clientWidth / 2, 3), game.form.backColour);
+    }
 }
 
 } // namespace
