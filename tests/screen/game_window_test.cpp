@@ -201,6 +201,23 @@ TEST_F(GameWindowTest, TwoSampleFightersEnterByClicksAndFightTurnsByKeysAndByMou
     ExpectWidgetsShowTheModel();
 }
 
+// The menus' keys reach their items wherever the focus is, a list of the entry panel included.
+TEST_F(GameWindowTest, MenuShortcutsWorkWhateverControlHasTheFocus) {
+    Widget("File1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(game.form.menus.find("mnuAuto", 0)->checked);
+    EXPECT_EQ(game.form.Mode[0].text, "Auto");
+    // "Auto" stands in white on black.
+    const QImage mode = Widget("Mode", 0)->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < mode.height(); ++y)
+        for (int x = 0; x < mode.width(); ++x) light += qGray(mode.pixel(x, y)) > 160 ? 1 : 0;
+    EXPECT_GT(light, 20);
+    EXPECT_LT(light, mode.width() * mode.height() / 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(game.phase, 3);
+}
+
 // Esc presses the hidden button Exi: the settings are written and the window closes.
 TEST_F(GameWindowTest, EscapeKeepsTheSettingsAndCloses) {
     Menu("mnuNinzu6")->trigger();
