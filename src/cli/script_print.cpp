@@ -198,9 +198,10 @@ std::string MenuLines(Script& script, const Words& words) {
 std::string PrintLines(Script& script, const Words& words) {
     if (!words.empty() && IsRecord(words[0])) return TakeRecords(script, words);
     if (words.size() == 1 && IsPanelRecord(words[0])) return PanelLines(script, words[0]);
-    RequireWords(words, 2, SIZE_MAX,
-                 "print SLOT|game WHAT... | print transcript|sounds|music|dialogs | print menu NAME [INDEX] | "
-                 "print control NAME [INDEX] WHAT... | print settings|recent|browser");
+    RequireWords(
+        words, 2, SIZE_MAX,
+        "print SLOT|game WHAT... | print transcript|sounds|music|dialogs | print menu NAME [INDEX] | "
+        "print control NAME [INDEX] WHAT... | print settings|recent|browser");
     if (words[0] == "game") return GameLines(script, words);
     if (words[0] == "menu") return MenuLines(script, words);
     if (words[0] == "control") return ControlLines(script, words);

@@ -20,10 +20,11 @@ namespace {
 // The width of each row button while random entry is off.
 constexpr int kRowButtonWidth = TwipsToPixels(1095);
 
+// The entry panel's caption names the slot being entered: "左 １".
+constexpr std::size_t kEntryCaptionLength = 3;
+
 constexpr int kRandomModes = 3;
 constexpr int kFolderRandomMode = 1;
-// The panel's caption names the slot entered ("左 １"); a running search adds to it.
-constexpr std::size_t kPlainCaptionLength = 3;
 
 Button& FrontButton(Game& game) {
     return game.form.LetsOpen[kFrontRow];
@@ -31,10 +32,6 @@ Button& FrontButton(Game& game) {
 
 void SetSaveMenuEnabled(Game& game, bool enabled) {
     if (Menu* saves = game.form.menus.findMenu("mnuSaves")) saves->enabled = enabled;
-}
-
-void ShowError(Game& game, std::string_view text) {
-    game.platform.messageBox({std::string(text), std::string(kErrorTitle), MessageIcon::Error});
 }
 
 // The panel leaves the background choice for its entry layout; false when it was not choosing.
@@ -101,8 +98,8 @@ std::string ChooseCandidate(Game& game, const std::string& path) {
     if (failure.empty()) {
         // A picture too large to analyse leaves nothing that could enter.
         if (!game.form.LetsOpen[kFrontRow].visible) game.f.filePath[kPreviewSlot].clear();
-        // A search names itself in the caption and leaves the chart alone until it is over.
-        if (Len(game.form.Scouting.caption) == kPlainCaptionLength) ShowChart(game);
+        // A longer caption is the search's: it draws no chart for the files it runs through.
+        if (Len(game.form.Scouting.caption) == kEntryCaptionLength) ShowChart(game);
         return {};
     }
     RefreshFileList(game);
@@ -123,6 +120,10 @@ void EnterChosenCandidate(Game& game) {
 }
 
 } // namespace
+
+void ShowError(Game& game, std::string_view text) {
+    game.platform.messageBox({std::string(text), std::string(kErrorTitle), MessageIcon::Error});
+}
 
 std::string SampleCachePath() {
     return (CacheFolder() / "samples.txt").string();
@@ -259,6 +260,7 @@ void ClearPreview(Game& game) {
     form.StatusPrev2.text.clear();
     form.Command[kPreviewSlot].clear();
     form.ItemPrev.clear();
+    ShowChart(game);
 }
 
 void ChooseRecentFile(Game& game, int index) {

@@ -25,6 +25,9 @@ inline constexpr std::string_view kDriveNotReady = "ドライブ・ディスク�
 inline constexpr std::string_view kPathNotFound = "パスがみつかりません。";
 inline constexpr std::string_view kErrorOccurred = "エラーが発生しました。";
 
+// A message box titled kErrorTitle with the error icon.
+void ShowError(Game& game, std::string_view text);
+
 // Where the window keeps the search's sample cache between runs: samples.txt in the cache folder.
 std::string SampleCachePath();
 

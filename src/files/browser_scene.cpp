@@ -79,7 +79,7 @@ std::string SetBackgroundPicture(Game& game, const std::string& path) {
     if (!std::filesystem::exists(path, error))
         RefreshFileList(game);
     else
-        game.platform.messageBox({std::string(kErrorOccurred), std::string(kErrorTitle), MessageIcon::Error});
+        ShowError(game, kErrorOccurred);
     return std::string(kErrorOccurred);
 }
 

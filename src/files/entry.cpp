@@ -324,8 +324,7 @@ bool RelinkMissingPicture(Game& game) {
     const LoadedPicture picture = game.platform.loadPicture(path);
     if (picture.status != LoadedPicture::Status::Ok) {
         // A picture that cannot be read would leave the fighter without one for good.
-        game.platform.messageBox({std::string(kErrorOccurred) + "\n" + path + "\n" + picture.error,
-                                  std::string(kErrorTitle), MessageIcon::Error});
+        ShowError(game, std::string(kErrorOccurred) + "\n" + path + "\n" + picture.error);
         CancelEntry(game);
         return false;
     }

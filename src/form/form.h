@@ -168,7 +168,7 @@ struct Form {
     ActionEffect actionEffect{};
     // The folder the picture browser shows.
     std::string browserFolder{};
-    // The paths of the drive list's entries.
+    // The folder each entry of Drive1 stands for.
     std::vector<std::string> drivePaths{};
     // Set when a key asks for the drive list to drop down; the window opens it and clears this.
     bool dropDownDrives = false;

@@ -95,10 +95,6 @@ void ClearTargetMarks(Game& game) {
     if (LeaveBackgroundChoice(game)) GiveFocus(game, FocusControl::LetsClose);
 }
 
-void EndBackgroundChoice(Game& game) {
-    game.form.Scouting.rect.height = kEntryPanelHeight;
-}
-
 bool ChoosingBackground(const Game& game) {
     return game.form.Scouting.rect.height == kBackgroundChoiceHeight;
 }

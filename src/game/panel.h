@@ -60,8 +60,6 @@ void CollapseStatusSheet(Game& game, SlotIndex slot);
 
 // The mouse over the window background, the background picture or a side panel.
 void ClearTargetMarks(Game& game);
-// The entry panel leaves its background-choice layout.
-void EndBackgroundChoice(Game& game);
 // Whether the entry panel is choosing a background picture.
 bool ChoosingBackground(const Game& game);
 

@@ -66,9 +66,9 @@ TEST_F(BrowserTest, FolderFailuresAreReportedAndKeepTheLists) {
     for (const Case& c : cases) {
         t.platform.messageBoxes.clear();
         EXPECT_FALSE(ChangeFolder(game, c.folder));
-        EXPECT_EQ(t.platform.messageTexts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(t.platform.messageBoxes.back().title, "エラー");
-        EXPECT_EQ(t.platform.messageBoxes.back().icon, MessageIcon::Error);
+        ASSERT_EQ(t.platform.messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(t.platform.messageBoxes[0].title, "エラー");
+        EXPECT_EQ(t.platform.messageBoxes[0].icon, MessageIcon::Error);
         EXPECT_EQ(game.form.browserFolder, dir.path().string());
         EXPECT_EQ(Names(game.form.File1), std::vector<std::string>{"a.png"});
     }
@@ -287,6 +287,27 @@ TEST_F(BrowserTest, PanelKeysActOnTheirCodeModulo48) {
     EXPECT_EQ(game.f.filePath[kPreviewSlot], a);
     PanelKey(game, '2', false); // only the recent-files box steps through its entries
     EXPECT_EQ(game.f.filePath[kPreviewSlot], a);
+}
+
+// The chart follows the candidate: drawn in its element's colour on a click, and without it once a
+// file that cannot be read clears the preview.
+TEST_F(BrowserTest, TheChartFollowsTheCandidate) {
+    AddPicture("a.png", kRed);
+    AddFile("broken.png");
+    ASSERT_TRUE(MoveToFolder(game, dir.path().string()));
+    OpenEntry(game, 0);
+    const auto chartShows = [&](Colour colour) {
+        const RgbImage& chart = game.form.Chart.source.image;
+        for (int y = 0; y < chart.height; ++y)
+            for (int x = 0; x < chart.width; ++x)
+                if (chart.pixel(x, y) == colour) return true;
+        return false;
+    };
+    ClickFile(game, game.form.File1.find("a.png"));
+    const Colour element = game.form.ViewFrame[kPreviewSlot].borderColour;
+    EXPECT_TRUE(chartShows(element));
+    ClickFile(game, game.form.File1.find("broken.png"));
+    EXPECT_FALSE(chartShows(element));
 }
 
 TEST_F(BrowserTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
