@@ -47,6 +47,8 @@ QWidget* MakeWidget(const TextBox& box, QWidget* parent) {
         auto* line = new QLineEdit(parent);
         line->setReadOnly(true);
         line->setFrame(false);
+        // Out of the Tab chain, so that a box never opens with its whole text selected.
+        line->setFocusPolicy(Qt::ClickFocus);
         line->setFont(TextBoxFont(parent->font()));
         return line;
     }

@@ -1,6 +1,7 @@
 #include "screen/qt_platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -149,7 +150,7 @@ void QtPlatform::progress(int done, int total) {
 
 std::string QtPlatform::chooseOpenFile(const std::string& filter) {
     const QString path =
-        QFileDialog::getOpenFileName(window_, QStringLiteral("開く"), QString(), QtFileFilter(filter));
+        QFileDialog::getOpenFileName(window_, QStringLiteral("開く"), QDir::homePath(), QtFileFilter(filter));
     return path.toStdString();
 }
 
