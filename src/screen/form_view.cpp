@@ -256,12 +256,24 @@ void FormView::sync() {
     std::size_t i = 0;
     ForEachControl(form, [&](const ControlPlace& place, auto& control) {
         using Kind = std::remove_cvref_t<decltype(control)>;
-        QWidget* shown = entries_[i++].widget;
+        Entry& entry = entries_[i++];
+        QWidget* shown = entry.widget;
         if constexpr (!std::is_same_v<Kind, Timer>) {
             if (shown == nullptr) return;
             Place(*shown, control.rect, control.visible, control.enabled);
             if constexpr (std::is_same_v<Kind, ListBox>) {
-                SyncList(static_cast<QListWidget&>(*shown), control, LeadRow(game_, place.id));
+                auto& list = static_cast<QListWidget&>(*shown);
+                const QString lead = LeadRow(game_, place.id);
+                const int row =
+                    control.selectedEntry() != nullptr ? control.selected + (lead.isEmpty() ? 0 : 1) : -1;
+                // Qt moves a list's current row itself when the list takes the focus.
+                if (entry.shownSelected == control.selected && entry.shownLead == lead &&
+                    list.currentRow() == row && entry.shownEntries == control.entries)
+                    return;
+                SyncList(list, control, lead);
+                entry.shownEntries = control.entries;
+                entry.shownSelected = control.selected;
+                entry.shownLead = lead;
             } else if constexpr (std::is_same_v<Kind, ComboBox>) {
                 SyncCombo(static_cast<QComboBox&>(*shown), control);
             } else if constexpr (std::is_same_v<Kind, TextBox>) {

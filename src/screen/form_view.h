@@ -46,6 +46,11 @@ class FormView : public QObject {
     struct Entry {
         ControlId id;
         QPointer<QWidget> widget;
+        // What a list showed when it was last synced: a folder of thousands of files is not
+        // compared entry by entry with its widget at every mouse move.
+        std::vector<ListEntry> shownEntries{};
+        int shownSelected = -2;
+        QString shownLead{};
     };
 
     void build();
