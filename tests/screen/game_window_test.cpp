@@ -3,8 +3,10 @@
 // control exactly as the model has it.
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -216,6 +218,26 @@ TEST_F(GameWindowTest, MenuShortcutsWorkWhateverControlHasTheFocus) {
     EXPECT_LT(light, mode.width() * mode.height() / 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(game.phase, 3);
+}
+
+// A file dropped onto an empty frame opens that slot's entry with the file as its candidate; only
+// the first of several files counts.
+TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
+    QMimeData files;
+    const fs::path dragon = BuildData() / "samples" / "炎の竜.png";
+    files.setUrls(
+        {QUrl::fromLocalFile(QString::fromStdString(dragon.string())),
+         QUrl::fromLocalFile(QString::fromStdString((BuildData() / "samples" / "氷の精.png").string()))});
+    QWidget* frame = Widget("ViewFrame", 4);
+    const QPointF at = window.mapFromGlobal(frame->mapToGlobal(frame->rect().center()));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.f.filePath[kPreviewSlot], dragon.string());
+    ExpectWidgetsShowTheModel();
 }
 
 // Esc presses the hidden button Exi: the settings are written and the window closes.
