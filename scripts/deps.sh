@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins
   libpng-dev libjpeg62-turbo-dev libgif-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-turbo-progs
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   pulseaudio

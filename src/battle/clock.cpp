@@ -277,6 +277,8 @@ void StartBattle(Game& game) {
         if (!OnField(game, s)) continue;
         AdjustTension(game, s, 0);
         game.form.TGage[s].visible = true;
+        // Opening an entry hid every message box; the battle's text must be seen.
+        game.form.Message[s].visible = true;
     }
     game.phase = kPhaseClockRuns;
 }
@@ -319,6 +321,11 @@ void TogglePause(Game& game) {
         game.form.ATB.enabled = true;
     }
     GiveFocus(game, FocusControl::LetsClose);
+}
+
+void PauseRunningBattle(Game& game) {
+    const Menu* pause = game.form.menus.findMenu("mnuPause");
+    if (BattleRuns(game.phase) && pause != nullptr && pause->caption == "ポーズ") TogglePause(game);
 }
 
 } // namespace vk2

@@ -34,4 +34,8 @@ void CheckSidesReady(Game& game, int side);
 // The "ポーズ" menu: pauses or resumes a running battle and its music.
 void TogglePause(Game& game);
 
+// Pauses a battle that runs unpaused, as "ポーズ" would, before the player changes the music or the
+// background; a paused battle or none is left as it is.
+void PauseRunningBattle(Game& game);
+
 } // namespace vk2

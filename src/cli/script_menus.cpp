@@ -1,42 +1,14 @@
 // Script commands for the menu bar: clicks on its items, and the music chosen in it.
-#include <array>
 
-#include "battle/clock.h"
 #include "cli/script_context.h"
 #include "core/text.h"
-#include "files/browser.h"
-#include "play/manual_input.h"
+#include "window/menu_handlers.h"
 
 namespace vk2::cli {
 namespace {
 
 constexpr int kMusicItems = 11; // "なし" and ten music files
-
-void ToggleCheck(Game&, MenuItem& item) {
-    item.checked = !item.checked;
-}
-
-struct MenuClick {
-    std::string_view name;
-    bool indexed; // an item of a control array, clicked as NAME INDEX
-    void (*click)(Game&, MenuItem&);
-};
-
-// The menu items a script can click, and what their Click runs. The rule options only carry a
-// check mark that the rules read.
-// name, indexed, Click
-constexpr std::array<MenuClick, 7> kMenuClicks{{
-    {"mnuBooty", false, ToggleCheck},
-    {"mnuNotLvup", false, ToggleCheck},
-    {"mnuSEoff", false, ToggleCheck},
-    {"mnuAuto", true, [](Game& g, MenuItem& item) { ToggleAutoMenu(g, item.index); }},
-    {"mnuNinzu", true, [](Game& g, MenuItem& item) { SelectPartySize(g, item.index); }},
-    {"mnuSainyu", false, [](Game& g, MenuItem&) { ReenterAll(g); }},
-    {"mnuField", false, [](Game& g, MenuItem&) { ChooseBackground(g); }},
-}};
-
-// "ポーズ" is a top-level menu that acts itself.
-constexpr std::string_view kPauseMenu = "mnuPause";
+constexpr std::string_view kQuitItem = "mnuQuit";
 
 std::string ItemName(const std::string& name, int index) {
     return index < 0 ? name : name + "(" + Num(index) + ")";
@@ -69,24 +41,21 @@ void MenuCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 2, "menu NAME [INDEX]");
     Game& game = script.game;
     const std::string& name = words[0];
-    if (name == kPauseMenu) {
-        RequireWords(words, 1, 1, "menu mnuPause");
-        if (const Menu* pause = game.form.menus.findMenu(name); pause != nullptr && pause->enabled)
-            TogglePause(game);
+    // A script keeps its settings with `settings save FILE`; it never writes the player's own.
+    const MenuHandler* handler = name == kQuitItem ? nullptr : FindMenuHandler(name);
+    if (handler == nullptr) throw ScriptError{"no click on menu item " + name + " in scripts"};
+    if (handler->topLevel) {
+        RequireWords(words, 1, 1, "menu " + name);
+        ClickMenuItem(game, name);
         return;
     }
-    for (const MenuClick& row : kMenuClicks) {
-        if (row.name != name) continue;
-        if (row.indexed != (words.size() == 2))
-            throw ScriptError{row.indexed ? "usage: menu " + name + " INDEX" : "usage: menu " + name};
-        const int index =
-            row.indexed ? static_cast<int>(ParseInteger(words[1], 0, INT32_MAX, "menu index")) : -1;
-        MenuItem& item = FindItem(game, name, index);
-        // A greyed item takes no click, as in the window.
-        if (item.enabled) row.click(game, item);
-        return;
-    }
-    throw ScriptError{"no click on menu item " + name + " in scripts"};
+    if (handler->indexed != (words.size() == 2))
+        throw ScriptError{handler->indexed ? "usage: menu " + name + " INDEX" : "usage: menu " + name};
+    const int index =
+        handler->indexed ? static_cast<int>(ParseInteger(words[1], 0, INT32_MAX, "menu index")) : -1;
+    FindItem(game, name, index);
+    // A greyed item takes no click, as in the window.
+    ClickMenuItem(game, name, index);
 }
 
 void BgmCommand(Script& script, const Words& words) {

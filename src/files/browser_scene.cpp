@@ -84,8 +84,7 @@ std::string SetBackgroundPicture(Game& game, const std::string& path) {
 }
 
 void ChooseBackground(Game& game) {
-    const Menu* pause = game.form.menus.findMenu("mnuPause");
-    if (BattleRuns(game.phase) && pause != nullptr && pause->caption == "ポーズ") TogglePause(game);
+    PauseRunningBattle(game);
     if (EnteringSlot(game.phase) >= 0) CancelEntry(game);
     BeginBackgroundChoice(game);
 }

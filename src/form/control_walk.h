@@ -62,11 +62,12 @@ template <typename FormT, typename Visit> void VisitSlot(FormT& form, SlotIndex 
     visit(Place("CursorTail", s, kMainForm), form.CursorTail[s]);
     const ControlId panel{"Chara", s};
     visit(Place("Chara", s, kMainForm), form.Chara[s]);
+    // The status sheet lies under the lists and shows when they are hidden.
+    visit(Place("StatusUnder", s, panel), form.StatusUnder[s]);
+    visit(Place("Status", s, {"StatusUnder", s}), form.Status[s]);
     visit(Place("WinCh", s, panel), form.WinCh[s]);
     visit(Place("Command", s, panel), form.Command[s]);
     visit(Place("Item", s, panel), form.Item[s]);
-    visit(Place("StatusUnder", s, panel), form.StatusUnder[s]);
-    visit(Place("Status", s, {"StatusUnder", s}), form.Status[s]);
     visit(Place("HPMP", s, kMainForm), form.HPMP[s]);
     visit(Place("HP", s, kMainForm), form.HP[s]);
     visit(Place("MP", s, kMainForm), form.MP[s]);

@@ -178,6 +178,8 @@ Form::Form() {
         }
         Mode[s].text = "Manual";
         Mode[s].locked = true;
+        // A side panel shows only while its fighter chooses an action.
+        Chara[s].visible = false;
         HPMP[s].text = " HP\r\n MP\r\n";
         HPMP[s].multiLine = true;
         HPMP[s].locked = true;

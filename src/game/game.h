@@ -58,6 +58,9 @@ struct Game {
     // The background picture's path, empty for none.
     std::string backgroundPath{};
 
+    // Set once the settings are written on the way out; the window closes when it sees it.
+    bool quitRequested = false;
+
     // What searches learned of picture files, so that searching a folder again is quick.
     SampleCache sampleCache{};
 

@@ -13,6 +13,7 @@
 #include "battle/targeting.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "form/control_mode.h"
 #include "game/command_catalogue.h"
 #include "game/commands.h"
 #include "game/equipment.h"
@@ -66,12 +67,6 @@ void ScrollSheet(Game& game, SlotIndex slot, int key) {
 
 MenuItem* AutoMenuItem(Game& game, SlotIndex slot) {
     return game.form.menus.find("mnuAuto", slot < 3 ? slot : slot + 1);
-}
-
-void ShowMode(Game& game, SlotIndex slot, bool automatic) {
-    TextBox& mode = game.form.Mode[slot];
-    mode.text = automatic ? "Auto" : "Manual";
-    mode.backColour = automatic ? kBlack : kWhite;
 }
 
 } // namespace
@@ -215,10 +210,9 @@ void DiscardSelectedItem(Game& game) {
 }
 
 void ToggleMode(Game& game, SlotIndex slot) {
-    MenuItem* item = AutoMenuItem(game, slot);
+    const MenuItem* item = AutoMenuItem(game, slot);
     if (item == nullptr) return;
-    item->checked = !item->checked;
-    ShowMode(game, slot, item->checked);
+    ShowControlMode(game.form, slot, !item->checked);
     if (game.phase == TurnPhase(slot)) {
         game.form.Chara[slot].visible = false;
         game.phase = kPhaseClockRuns; // the clock goes on and the automatic player takes the turn

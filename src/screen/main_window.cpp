@@ -1,54 +1,174 @@
 #include "screen/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+
+#include "files/settings_file.h"
+#include "play/turns.h"
+#include "window/control_events.h"
+#include "window/menu_handlers.h"
+#include "window/session.h"
 
 namespace vk2 {
+namespace {
 
-MainWindow::MainWindow(QWidget* parent)
+// Japanese captions need a CJK font; controls use it at 9 points.
+constexpr const char* kFontFamily = "Noto Sans CJK JP";
+constexpr int kFontPoints = 9;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
     : QMainWindow(parent), platform_(this),
       random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())), game_(platform_, random_) {
-    setWindowTitle(QStringLiteral("Vellumark2"));
+    setWindowTitle(Text(game_.form.caption));
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(QFont(QString::fromLatin1(kFontFamily), kFontPoints));
+    setWindowIcon(QIcon(QString::fromStdString((dataFolder / "icons" / "vellumark2.png").string())));
     auto* client = new QWidget(this);
     client->setFixedSize(game_.form.clientWidth, game_.form.clientHeight);
     client->setAutoFillBackground(true);
-    QPalette ground = client->palette();
-    ground.setColor(QPalette::Window, QColor(240, 240, 240));
-    client->setPalette(ground);
     setCentralWidget(client);
+    setAcceptDrops(true);
     buildMenus();
     // A fixed single border: the window keeps its design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Esc presses the tiny cancel button Exi, which ends the game.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (game_.form.Exi.visible && game_.form.Exi.enabled)
+            handle([this] { HandleControlEvent(game_, {"Exi"}, ControlEvent::Click); });
+    });
+
+    connect(&clock_, &QTimer::timeout, this, &MainWindow::tick);
+    StartSession(game_, SettingsPath(), (dataFolder / "samples").string());
+    view_ = new FormView(client, game_, dataFolder / "icons" / "status.png",
+                         [this](const std::function<void()>& handler) { handle(handler); });
+    platform_.setSync([this] { sync(); });
+    sync();
+}
+
+void MainWindow::handle(const std::function<void()>& handler) {
+    if (handling_) return;
+    handling_ = true;
+    handler();
+    handling_ = false;
+    sync();
+    if (game_.quitRequested) close();
+}
+
+void MainWindow::sync() {
+    if (view_ != nullptr) view_->sync();
+    setWindowTitle(Text(game_.form.caption));
+    QPalette ground = centralWidget()->palette();
+    const Colour back = game_.form.backColour;
+    ground.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
+    centralWidget()->setPalette(ground);
+    syncMenus();
+    syncClock();
+}
+
+void MainWindow::tick() {
+    handle([this] { BattleClockTick(game_); });
+}
+
+void MainWindow::syncClock() {
+    const Timer& atb = game_.form.ATB;
+    if (clock_.interval() != atb.intervalMs) clock_.setInterval(atb.intervalMs);
+    if (atb.enabled && !clock_.isActive()) clock_.start();
+    if (!atb.enabled && clock_.isActive()) clock_.stop();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the window is one more way out: the settings are kept as "終了" keeps them.
+    if (!game_.quitRequested) {
+        if (handling_) {
+            event->ignore();
+            return;
+        }
+        SaveSettingsAndQuit(game_, SettingsPath());
+    }
+    clock_.stop();
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    // Only the first dropped file counts.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    const QPoint at = centralWidget()->mapFrom(this, event->position().toPoint());
+    view_->drop(at, QFile::encodeName(urls.front().toLocalFile()).toStdString());
+    event->acceptProposedAction();
 }
 
 void MainWindow::buildMenus() {
     for (const Menu& menu : game_.form.menus.menus) {
-        const QString caption = QString::fromStdString(menu.caption);
         if (menu.items.empty()) {
-            QAction* action = menuBar()->addAction(caption);
-            action->setObjectName(QString::fromStdString(menu.name));
+            QAction* action = menuBar()->addAction(Text(menu.caption));
+            action->setObjectName(Text(menu.name));
+            menuActions_.push_back({action, menu.name, -1, true});
+            connect(action, &QAction::triggered, this,
+                    [this, name = menu.name] { handle([this, name] { ClickMenuItem(game_, name); }); });
             continue;
         }
-        QMenu* qmenu = menuBar()->addMenu(caption);
-        qmenu->setObjectName(QString::fromStdString(menu.name));
+        QMenu* qmenu = menuBar()->addMenu(Text(menu.caption));
+        qmenu->setObjectName(Text(menu.name));
+        menuActions_.push_back({qmenu->menuAction(), menu.name, -1, true});
+        connect(qmenu, &QMenu::aboutToShow, this,
+                [this, name = menu.name] { handle([this, name] { OpenMenu(game_, name); }); });
         for (const MenuItem& item : menu.items) {
             if (item.isSeparator()) {
                 qmenu->addSeparator();
                 continue;
             }
-            QAction* action = qmenu->addAction(QString::fromStdString(item.caption));
-            action->setObjectName(
-                QString::fromStdString(item.index < 0 ? item.name : item.name + std::to_string(item.index)));
-            if (!item.shortcut.empty())
-                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
-            // The core owns the check marks; an action shows one only while the model says so.
-            action->setCheckable(item.checked);
-            action->setChecked(item.checked);
-            action->setEnabled(item.enabled);
+            QAction* action = qmenu->addAction(Text(item.caption));
+            action->setObjectName(Text(item.index < 0 ? item.name : item.name + std::to_string(item.index)));
+            if (!item.shortcut.empty()) action->setShortcut(QKeySequence(Text(item.shortcut)));
+            menuActions_.push_back({action, item.name, item.index, false});
+            connect(action, &QAction::triggered, this, [this, name = item.name, index = item.index] {
+                handle([this, name, index] { ClickMenuItem(game_, name, index); });
+            });
         }
+    }
+    syncMenus();
+}
+
+void MainWindow::syncMenus() {
+    MenuBar& bar = game_.form.menus;
+    for (const MenuAction& entry : menuActions_) {
+        if (entry.topLevel) {
+            if (const Menu* menu = bar.findMenu(entry.name)) {
+                entry.action->setText(Text(menu->caption));
+                entry.action->setEnabled(menu->enabled);
+            }
+            continue;
+        }
+        const MenuItem* item = bar.find(entry.name, entry.index);
+        if (item == nullptr) continue;
+        entry.action->setText(Text(item->caption));
+        // The core owns the check marks; an action shows one only while the model says so.
+        entry.action->setCheckable(item->checked);
+        entry.action->setChecked(item->checked);
+        entry.action->setEnabled(item->enabled);
     }
 }
 

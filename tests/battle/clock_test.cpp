@@ -465,6 +465,7 @@ TEST_F(ClockTest, StartingABattleShowsTheTensionBarsOfTheFieldAndKeepsTheCounter
     game.form.Mode[0].rect.left = 100;
     for (TextBox& box : game.form.Message) box.text = "前の戦闘\r\n";
     for (Label& bar : game.form.TGage) bar.visible = false;
+    for (TextBox& box : game.form.Message) box.visible = false; // as an entry leaves them
 
     StartBattle(game);
 
@@ -475,6 +476,10 @@ TEST_F(ClockTest, StartingABattleShowsTheTensionBarsOfTheFieldAndKeepsTheCounter
     EXPECT_TRUE(game.form.TGage[0].visible);
     EXPECT_TRUE(game.form.TGage[5].visible);
     EXPECT_FALSE(game.form.TGage[1].visible);
+    // The fighters' message boxes show the battle's text; an empty slot's stays hidden.
+    EXPECT_TRUE(game.form.Message[0].visible);
+    EXPECT_TRUE(game.form.Message[5].visible);
+    EXPECT_FALSE(game.form.Message[1].visible);
     EXPECT_EQ(f.timeGauge[0], 640);
     EXPECT_EQ(f.tension[5], 50);
 }

@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "files/browser_fixture.h"
 #include "game/analysis.h"
+#include "game/chart.h"
 #include "model/types.h"
 
 namespace vk2 {
@@ -182,6 +183,18 @@ TEST_F(SearchTest, BothFiltersListExactlyTheMatchingFilesAndSelectTheFirst) {
     SelectLevelFilter(game, 0);
     EXPECT_FALSE(game.form.TFiles.visible);
     EXPECT_TRUE(game.form.File1.visible);
+}
+
+// A clicked file shows its chart; the files a search runs through do not, only the result it selects.
+TEST_F(SearchTest, TheChartShowsTheFileClicked) {
+    ClickFile(game, 0);
+    ASSERT_GT(game.form.Chart.source.image.width, 0);
+    EXPECT_EQ(game.form.Chart.source.image.rgb, DrawChart(game).rgb);
+    const std::vector<std::uint8_t> first = game.form.Chart.source.image.rgb;
+    ClickFile(game, 4);
+    EXPECT_NE(game.form.Chart.source.image.rgb, first);
+    SelectElementFilter(game, kFire + 1);
+    EXPECT_EQ(game.form.Chart.source.image.rgb, DrawChart(game).rgb);
 }
 
 TEST_F(SearchTest, NoMatchClearsThePreviewAndSaysSo) {

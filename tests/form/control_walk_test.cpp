@@ -103,6 +103,8 @@ TEST(ControlWalk, ClientRectsAddUpTheContainersAndVisibilityFollowsThem) {
     EXPECT_FALSE(ClientRect(form, {"ATB"}));
     EXPECT_FALSE(ClientRect(form, {"Nowhere"}));
 
+    form.Chara[0].visible = true;
+    form.Chara[1].visible = true;
     form.WinCh[0].visible = true;
     EXPECT_TRUE(ShownOnScreen(form, {"WinCh", 0}));
     form.Chara[0].visible = false;

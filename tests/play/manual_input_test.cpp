@@ -306,6 +306,7 @@ TEST_F(ManualInputTest, ModeSwitchesBetweenManualAndAuto) {
     ToggleMode(game, 0); // Ctrl+Q on the acting fighter
     EXPECT_EQ(game.form.Mode[0].text, "Auto");
     EXPECT_EQ(game.form.Mode[0].backColour, kBlack);
+    EXPECT_EQ(game.form.Mode[0].foreColour, kWhite); // readable on its black ground
     EXPECT_TRUE(game.form.menus.find("mnuAuto", 0)->checked);
     EXPECT_FALSE(game.form.Chara[0].visible);
     EXPECT_EQ(game.phase, 9);

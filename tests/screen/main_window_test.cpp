@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/main_window.h"
+#include "screen/qt_platform.h"
 
 namespace vk2 {
 namespace {
@@ -16,8 +17,8 @@ TEST(MainWindow, OpensAtItsDesignSizeWithTheGamesMenuBar) {
 
     QStringList captions;
     for (QAction* action : window.menuBar()->actions()) captions << action->text();
-    EXPECT_EQ(captions, (QStringList{"入場", "退場", "セーブ", "回復", "オート", "人数", "設定", "表示", "ＢＧＭ",
-                                     "ポーズ"}));
+    EXPECT_EQ(captions, (QStringList{"入場", "退場", "セーブ", "回復", "オート", "人数", "設定", "表示",
+                                     "ＢＧＭ", "ポーズ"}));
 }
 
 TEST(MainWindow, MenuItemsCarryTheirShortcutsAndStates) {
@@ -35,6 +36,17 @@ TEST(MainWindow, MenuItemsCarryTheirShortcutsAndStates) {
     const auto* fourHerbs = window.findChild<QAction*>("mnuFiritem2");
     ASSERT_NE(fourHerbs, nullptr);
     EXPECT_TRUE(fourHerbs->isChecked());
+}
+
+// The rules write a dialog's filter as "description|patterns;..."; Qt lists the patterns in
+// parentheses, apart by blanks, one filter a line.
+TEST(QtFileFilter, TurnsTheRulesFiltersIntoQts) {
+    const std::pair<std::string, QString> cases[] = {
+        {"音楽ファイル（mid,mp3）|*.mid;*.MID;*.mp3", "音楽ファイル（mid,mp3） (*.mid *.MID *.mp3)"},
+        {"a|*.a|b|*.b;*.c", "a (*.a);;b (*.b *.c)"},
+        {"", ""},
+    };
+    for (const auto& [rules, qt] : cases) EXPECT_EQ(QtFileFilter(rules), qt) << rules;
 }
 
 } // namespace

@@ -1,0 +1,324 @@
+#include "screen/form_view.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <type_traits>
+
+#include "game/game.h"
+#include "screen/control_widgets.h"
+
+namespace vk2 {
+namespace {
+
+// The folder list's first row climbs to the folder above (the list itself holds subfolders only).
+const QString kParentFolderRow = QStringLiteral("▲ 上のフォルダへ");
+
+// The marks drawn over a picture let the mouse through to it: pointing at a mark hovers the picture
+// below, and a click on it is the same target click.
+bool LetsMouseThrough(std::string_view name) {
+    return name == "Cursor" || name == "StPic";
+}
+
+QString LeadRow(const Game& game, const ControlId& id) {
+    return id.name == "Dir1" && game.form.browserFolder != "/" ? kParentFolderRow : QString();
+}
+
+// Text boxes line up the status sheets' columns with blanks: a fixed-pitch CJK font, whose
+// half-width letters are half its full-width ones.
+QFont TextBoxFont(const QFont& controls) {
+    QFont font = controls;
+    font.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAGothic")});
+    return font;
+}
+
+// The widget that shows a control of each kind.
+QWidget* MakeWidget(const ListBox&, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setUniformItemSizes(true);
+    return list;
+}
+QWidget* MakeWidget(const ComboBox&, QWidget* parent) {
+    return new QComboBox(parent);
+}
+QWidget* MakeWidget(const TextBox& box, QWidget* parent) {
+    if (!box.multiLine) {
+        auto* line = new QLineEdit(parent);
+        line->setReadOnly(true);
+        line->setFrame(false);
+        // Out of the Tab chain, so that a box never opens with its whole text selected.
+        line->setFocusPolicy(Qt::ClickFocus);
+        line->setFont(TextBoxFont(parent->font()));
+        return line;
+    }
+    auto* lines = new QTextEdit(parent);
+    lines->setFont(TextBoxFont(parent->font()));
+    lines->setReadOnly(true);
+    lines->setAcceptRichText(false);
+    lines->setFrameShape(QFrame::NoFrame);
+    lines->document()->setDocumentMargin(1);
+    // The rules scroll their boxes themselves (a status sheet slides in its frame; a message box
+    // follows its newest line): a scroll bar would only narrow the lines.
+    lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return lines;
+}
+QWidget* MakeWidget(const Label&, QWidget* parent) {
+    return new LabelWidget(parent);
+}
+QWidget* MakeWidget(const Frame&, QWidget* parent) {
+    return new FrameWidget(parent);
+}
+QWidget* MakeWidget(const Button&, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    return button;
+}
+QWidget* MakeWidget(const ScrollBar&, QWidget* parent) {
+    return new QScrollBar(parent);
+}
+QWidget* MakeWidget(const Slider&, QWidget* parent) {
+    return new QSlider(Qt::Horizontal, parent);
+}
+
+// The widget that receives the mouse: a list's or a text box's viewport.
+QWidget* MouseTarget(QWidget* widget) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) return area->viewport();
+    return widget;
+}
+
+} // namespace
+
+FormView::FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle)
+    : QObject(client), client_(client), game_(game), handle_(std::move(handle)),
+      pictures_(game.platform, icons) {
+    build();
+}
+
+void FormView::build() {
+    listen(kMainForm, client_);
+    ForEachControl(game_.form, [this](const ControlPlace& place, auto& control) {
+        using Kind = std::remove_cvref_t<decltype(control)>;
+        if constexpr (std::is_same_v<Kind, Timer>) {
+            entries_.push_back({place.id, nullptr});
+        } else {
+            QWidget* parent = place.container == kMainForm ? client_ : widget(place.container);
+            QWidget* made = MakeWidget(control, parent != nullptr ? parent : client_);
+            entries_.push_back({place.id, made});
+            listen(place.id, made);
+        }
+    });
+    sync();
+}
+
+void FormView::listen(const ControlId& id, QWidget* widget) {
+    if (LetsMouseThrough(id.name)) widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const bool tracks = TakesEvent(id.name, ControlEvent::MouseMove);
+    for (QWidget* target : {widget, MouseTarget(widget)}) {
+        target->installEventFilter(this);
+        target->setMouseTracking(tracks);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        connect(button, &QPushButton::clicked, this, [this, id] { forward(id, ControlEvent::Click); });
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        connect(combo, &QComboBox::activated, this,
+                [this, id](int index) { forward(id, ControlEvent::Change, {index}); });
+    if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+        connect(slider, &QAbstractSlider::valueChanged, this, [this, id](int value) {
+            if (!syncing_) forward(id, ControlEvent::Change, {value});
+        });
+    // Focus is given by the rules and by the player's clicks; a picture box takes it for its keys.
+    if (dynamic_cast<FrameWidget*>(widget) != nullptr) widget->setFocusPolicy(Qt::ClickFocus);
+}
+
+QWidget* FormView::widget(const ControlId& id) const {
+    for (const Entry& entry : entries_)
+        if (entry.id == id) return entry.widget;
+    return nullptr;
+}
+
+ControlId FormView::controlAt(QWidget* widget) const {
+    for (QWidget* w = widget; w != nullptr && w != client_; w = w->parentWidget())
+        for (const Entry& entry : entries_)
+            if (entry.widget == w) return entry.id;
+    return kMainForm;
+}
+
+void FormView::forward(const ControlId& id, ControlEvent event, EventArgs args) {
+    handle_([this, id, event, args] { HandleControlEvent(game_, id, event, args); });
+}
+
+void FormView::drop(QPoint position, const std::string& path) {
+    ControlId id = controlAt(client_->childAt(position));
+    while (id != kMainForm && !TakesEvent(id.name, ControlEvent::Drop)) {
+        const std::optional<ControlPlace> place = FindPlace(game_.form, id);
+        id = place ? place->container : kMainForm;
+    }
+    forward(id, ControlEvent::Drop, {0, path});
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (target == nullptr) return false;
+    // A list's or text box's viewport speaks for its control.
+    QWidget* owner = target->parentWidget() != nullptr &&
+                             qobject_cast<QAbstractScrollArea*>(target->parentWidget()) != nullptr &&
+                             MouseTarget(target->parentWidget()) == target
+                         ? target->parentWidget()
+                         : target;
+    const ControlId id = owner == client_ ? kMainForm : controlAt(owner);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return forwardMouse(id, owner, event);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return forwardKey(id, owner, event);
+    default:
+        return false;
+    }
+}
+
+bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* list = qobject_cast<QListWidget*>(widget);
+    if (event->type() == QEvent::MouseMove) {
+        if (TakesEvent(id.name, ControlEvent::MouseMove)) forward(id, ControlEvent::MouseMove);
+        return false;
+    }
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (list != nullptr) {
+        // A list is the rules' own: a click chooses the entry under the mouse, and the list shows
+        // what the handler left selected.
+        const int row = list->indexAt(mouse->position().toPoint()).row();
+        const int lead = LeadRow(game_, id).isEmpty() ? 0 : 1;
+        if (event->type() == QEvent::MouseButtonPress) {
+            list->setFocus(Qt::MouseFocusReason);
+            if (row >= 0)
+                forward(id, ControlEvent::Change, {row == 0 && lead == 1 ? kParentFolderEntry : row - lead});
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            if (row >= lead) forward(id, ControlEvent::DoubleClick);
+        } else {
+            forward(id, ControlEvent::MouseUp);
+        }
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease || qobject_cast<QAbstractButton*>(widget) != nullptr ||
+        qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QAbstractSlider*>(widget) != nullptr)
+        return false;
+    if (!widget->rect().contains(widget->mapFromGlobal(mouse->globalPosition().toPoint()))) return false;
+    if (TakesEvent(id.name, ControlEvent::Click)) forward(id, ControlEvent::Click);
+    if (TakesEvent(id.name, ControlEvent::MouseUp)) forward(id, ControlEvent::MouseUp);
+    return false;
+}
+
+bool FormView::forwardKey(const ControlId& id, QWidget* widget, QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The menus' shortcuts and Esc come first, whatever control has the focus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->ignore();
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    if (event->type() == QEvent::KeyRelease) return true;
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return true;
+    if (auto* list = qobject_cast<QListWidget*>(widget);
+        list != nullptr && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        const int lead = LeadRow(game_, id).isEmpty() ? 0 : 1;
+        const int row = list->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);
+        if (row >= lead && row < list->count()) forward(id, ControlEvent::Change, {row - lead});
+        return true;
+    }
+    int code = -1;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        code = '\r';
+    else if (!key->text().isEmpty())
+        code = key->text().at(0).unicode();
+    if (code < 0) {
+        // Arrows and the like move a slider, a scroll bar or a drop-down list as usual.
+        return qobject_cast<QAbstractSlider*>(widget) == nullptr &&
+               qobject_cast<QComboBox*>(widget) == nullptr;
+    }
+    forward(id, ControlEvent::KeyPress, {code});
+    return true;
+}
+
+void FormView::sync() {
+    syncing_ = true;
+    Form& form = game_.form;
+    // Focus first: a list that takes the focus marks an entry of its own, which the walk below
+    // puts right again.
+    applyFocus();
+    std::size_t i = 0;
+    ForEachControl(form, [&](const ControlPlace& place, auto& control) {
+        using Kind = std::remove_cvref_t<decltype(control)>;
+        Entry& entry = entries_[i++];
+        QWidget* shown = entry.widget;
+        if constexpr (!std::is_same_v<Kind, Timer>) {
+            if (shown == nullptr) return;
+            Place(*shown, control.rect, control.visible, control.enabled);
+            if constexpr (std::is_same_v<Kind, ListBox>) {
+                auto& list = static_cast<QListWidget&>(*shown);
+                const QString lead = LeadRow(game_, place.id);
+                const int row =
+                    control.selectedEntry() != nullptr ? control.selected + (lead.isEmpty() ? 0 : 1) : -1;
+                // Qt moves a list's current row itself when the list takes the focus.
+                if (entry.shownSelected == control.selected && entry.shownLead == lead &&
+                    list.currentRow() == row && entry.shownEntries == control.entries)
+                    return;
+                SyncList(list, control, lead);
+                entry.shownEntries = control.entries;
+                entry.shownSelected = control.selected;
+                entry.shownLead = lead;
+            } else if constexpr (std::is_same_v<Kind, ComboBox>) {
+                SyncCombo(static_cast<QComboBox&>(*shown), control);
+            } else if constexpr (std::is_same_v<Kind, TextBox>) {
+                SyncText(*shown, control);
+            } else if constexpr (std::is_same_v<Kind, Label>) {
+                static_cast<LabelWidget&>(*shown).display(control);
+            } else if constexpr (std::is_same_v<Kind, Frame>) {
+                syncFrame(place.id, static_cast<FrameWidget&>(*shown), control);
+            } else if constexpr (std::is_same_v<Kind, Button>) {
+                SyncButton(static_cast<QPushButton&>(*shown), control);
+            } else if constexpr (std::is_same_v<Kind, ScrollBar>) {
+                SyncScrollBar(static_cast<QScrollBar&>(*shown), control);
+            } else if constexpr (std::is_same_v<Kind, Slider>) {
+                SyncSlider(static_cast<QSlider&>(*shown), control);
+            }
+        }
+    });
+    if (form.dropDownDrives) {
+        form.dropDownDrives = false;
+        if (auto* drives = qobject_cast<QComboBox*>(widget({"Drive1"}))) drives->showPopup();
+    }
+    syncing_ = false;
+}
+
+void FormView::syncFrame(const ControlId& id, FrameWidget& shown, const Frame& frame) {
+    QImage picture;
+    const PictureSource& source = frame.source;
+    if (!source.path.empty()) {
+        picture = pictures_.file(source.path, QSize(frame.rect.width, frame.rect.height));
+    } else if (source.image.width > 0) {
+        picture = pictures_.drawn(source.image);
+    } else if (frame.picture >= 0) {
+        picture = pictures_.icon(frame.picture);
+    }
+    const ActionEffect& effect = game_.form.actionEffect;
+    const bool blinkedAway =
+        id.name == "ViewFrame" && id.index >= 0 && effect.transparent[static_cast<std::size_t>(id.index)];
+    shown.display(frame, picture, blinkedAway);
+}
+
+void FormView::applyFocus() {
+    if (game_.form.focus == shownFocus_) return;
+    shownFocus_ = game_.form.focus;
+    QWidget* focused = widget(FocusedControl(game_.form));
+    if (focused != nullptr && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace vk2
