@@ -302,7 +302,10 @@ void FormView::syncFrame(const ControlId& id, FrameWidget& shown, const Frame& f
     QImage picture;
     const PictureSource& source = frame.source;
     if (!source.path.empty()) {
-        picture = pictures_.file(source.path, QSize(frame.rect.width, frame.rect.height));
+        // On a scaled desktop the picture is read at the pixels it covers there, not at its design size.
+        const qreal ratio = shown.devicePixelRatioF();
+        picture = pictures_.file(source.path,
+                                 QSize(qRound(frame.rect.width * ratio), qRound(frame.rect.height * ratio)));
     } else if (source.image.width > 0) {
         picture = pictures_.drawn(source.image);
     } else if (frame.picture >= 0) {
