@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -238,6 +240,28 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     EXPECT_EQ(game.phase, 4);
     EXPECT_EQ(game.f.filePath[kPreviewSlot], dragon.string());
     ExpectWidgetsShowTheModel();
+}
+
+// While the rules pause, the window paints but the player's keys are dropped, not saved for later;
+// a search shows a progress bar for as long as it runs.
+TEST_F(GameWindowTest, PausesDropInputAndSearchesShowTheirProgress) {
+    Click(Widget("ViewFrame", 0));
+    ASSERT_EQ(game.phase, 0);
+    QWidget* files = Widget("File1");
+    QTimer::singleShot(20, files, [files] { QTest::keyClick(files, Qt::Key_0); }); // "0" cancels an entry
+    window.platform().pause(200);
+    QApplication::processEvents();
+    EXPECT_EQ(game.phase, 0);
+
+    window.platform().progress(1, 3);
+    const auto* bar = window.findChild<QProgressDialog*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_EQ(bar->value(), 1);
+    window.platform().progress(3, 3);
+    EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+    QTest::keyClick(files, Qt::Key_0);
+    EXPECT_EQ(game.phase, kPhaseNoBattle); // keys work again
 }
 
 // Esc presses the hidden button Exi: the settings are written and the window closes.
