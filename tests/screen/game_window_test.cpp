@@ -176,7 +176,9 @@ TEST_F(GameWindowTest, TwoSampleFightersEnterByClicksAndFightTurnsByKeysAndByMou
     ExpectWidgetsShowTheModel();
     EXPECT_TRUE(Widget("Chara", actor)->isVisible());
     const std::string before = game.form.HP[Opponent(actor)].text;
-    QTest::keyClick(Widget("Command", actor), Qt::Key_1);
+    // The keys go where a player's keys go: to the control the turn gave the focus.
+    ASSERT_EQ(QApplication::focusWidget(), Widget("Command", actor));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
     EXPECT_EQ(game.targetSlot, Opponent(actor));
     EXPECT_TRUE(game.form.Cursor[Opponent(actor)].visible);
     ExpectWidgetsShowTheModel();
