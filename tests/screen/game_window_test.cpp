@@ -291,16 +291,15 @@ TEST_F(GameWindowTest, ScreenshotsShowFramesTensionBarsAndTheField) {
             Menu(("mnuOpen" + std::to_string(MenuIndexOfSlot(s))).c_str())->trigger();
             EnterSample(samples[static_cast<std::size_t>(s)]);
         }
-        if (members == 3) {
-            // The entry panel beside the last slot, its candidate analysed, before it enters.
-            Menu("mnuOpen7")->trigger();
-            ClickEntry("File1", "白銀の騎士.png");
-            const QImage entry = Screenshot("entry");
-            const Rect& preview = game.form.ViewFrame[kPreviewSlot].rect;
-            EXPECT_EQ(PixelAt(entry, preview.left + 2, preview.top + preview.height / 2),
-                      ElementColour(game.f.element[kPreviewSlot]));
-            Click(Widget("LetsClose"));
-        }
+        // The entry panel beside the first slot, a candidate analysed, before it is cancelled.
+        Menu("mnuOpen0")->trigger();
+        ClickEntry("File1", "白銀の騎士.png");
+        const QImage entry = Screenshot("entry-" + std::to_string(members));
+        const Rect& preview = game.form.ViewFrame[kPreviewSlot].rect;
+        EXPECT_EQ(PixelAt(entry, preview.left + 2, preview.top + preview.height / 2),
+                  ElementColour(game.f.element[kPreviewSlot]));
+        Click(Widget("LetsClose"));
+        ASSERT_TRUE(OnField(game, 0));
         game.form.ATB.intervalMs = 1000000; // no turn comes while the shot is taken
         if (game.form.ReadyGo.visible) Click(Widget("ReadyGo"));
         ExpectWidgetsShowTheModel();
