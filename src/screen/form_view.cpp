@@ -248,11 +248,15 @@ bool FormView::forwardKey(const ControlId& id, QWidget* widget, QEvent* event) {
 }
 
 void FormView::sync() {
+    syncControls();
+    // The control given the focus is shown now; a list that takes the focus marks an entry of its
+    // own, which a second walk puts right again.
+    if (applyFocus()) syncControls();
+}
+
+void FormView::syncControls() {
     syncing_ = true;
     Form& form = game_.form;
-    // Focus first: a list that takes the focus marks an entry of its own, which the walk below
-    // puts right again.
-    applyFocus();
     std::size_t i = 0;
     ForEachControl(form, [&](const ControlPlace& place, auto& control) {
         using Kind = std::remove_cvref_t<decltype(control)>;
@@ -302,7 +306,10 @@ void FormView::syncFrame(const ControlId& id, FrameWidget& shown, const Frame& f
     QImage picture;
     const PictureSource& source = frame.source;
     if (!source.path.empty()) {
-        picture = pictures_.file(source.path, QSize(frame.rect.width, frame.rect.height));
+        // On a scaled desktop the picture is read at the pixels it covers there, not at its design size.
+        const qreal ratio = shown.devicePixelRatioF();
+        picture = pictures_.file(source.path,
+                                 QSize(qRound(frame.rect.width * ratio), qRound(frame.rect.height * ratio)));
     } else if (source.image.width > 0) {
         picture = pictures_.drawn(source.image);
     } else if (frame.picture >= 0) {
@@ -314,11 +321,13 @@ void FormView::syncFrame(const ControlId& id, FrameWidget& shown, const Frame& f
     shown.display(frame, picture, blinkedAway);
 }
 
-void FormView::applyFocus() {
-    if (game_.form.focus == shownFocus_) return;
+bool FormView::applyFocus() {
+    if (game_.form.focus == shownFocus_) return false;
     shownFocus_ = game_.form.focus;
     QWidget* focused = widget(FocusedControl(game_.form));
-    if (focused != nullptr && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
+    if (focused == nullptr || !focused->isVisible()) return false;
+    focused->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace vk2

@@ -59,7 +59,9 @@ class FormView : public QObject {
     bool forwardMouse(const ControlId& id, QWidget* widget, QEvent* event);
     bool forwardKey(const ControlId& id, QWidget* widget, QEvent* event);
     void syncFrame(const ControlId& id, FrameWidget& shown, const Frame& frame);
-    void applyFocus();
+    void syncControls();
+    // Gives the focus to the control the rules chose, when they chose anew; returns whether it moved.
+    bool applyFocus();
 
     QWidget* client_;
     Game& game_;

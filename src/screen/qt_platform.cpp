@@ -59,14 +59,12 @@ void QtPlatform::syncAndPaint() {
 void QtPlatform::pause(int ms) {
     syncAndPaint();
     if (ms <= 0) return;
-    // Paint events keep flowing while the action pauses, but clicks, keys and the battle clock
-    // wait until it is over.
+    // Paint events keep flowing while the action pauses; clicks and keys are dropped, and the
+    // battle clock's tick, a handler itself, waits for the running handler to end.
     blockInput(true);
-    ++pausing_;
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-    --pausing_;
     blockInput(false);
 }
 

@@ -18,11 +18,8 @@ class QtPlatform : public Platform {
   public:
     explicit QtPlatform(QWidget* window = nullptr);
     ~QtPlatform() override;
-    void setWindow(QWidget* window) { window_ = window; }
     // Brings the widgets up to date with the model; run before every repaint and pause.
     void setSync(std::function<void()> sync) { sync_ = std::move(sync); }
-    // True while a pause blocks: the window's clock must not tick then.
-    bool pausing() const { return pausing_ > 0; }
 
     void pause(int ms) override;
     void repaint() override;
@@ -42,7 +39,6 @@ class QtPlatform : public Platform {
 
     QWidget* window_;
     std::function<void()> sync_;
-    int pausing_ = 0;
     std::unique_ptr<InputBlocker> blocker_;
     int blocking_ = 0;
     QPointer<QProgressDialog> progress_;

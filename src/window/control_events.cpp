@@ -228,7 +228,8 @@ constexpr std::array<std::string_view, 14> kPanelKeyControls{
     "Levels",   "ChartLabel", "ItemPrev", "RandomScout", "LetsOpen", "LetsClose", "NoField"};
 
 // The buttons whose Click a focused button's Enter or Space presses; WinCh takes its keys itself.
-constexpr std::array<std::string_view, 7> kPressedButtons{"ReadyGo", "Exi",      "LetsOpen", "LetsClose",
+// Exi, the window's cancel button, answers Esc alone: Enter on it would end the game unasked.
+constexpr std::array<std::string_view, 6> kPressedButtons{"ReadyGo", "LetsOpen", "LetsClose",
                                                           "NoField", "NextFile", "WinCh"};
 
 const EventRow* FindRow(const ControlId& id, ControlEvent event) {

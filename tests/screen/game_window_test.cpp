@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -174,7 +176,9 @@ TEST_F(GameWindowTest, TwoSampleFightersEnterByClicksAndFightTurnsByKeysAndByMou
     ExpectWidgetsShowTheModel();
     EXPECT_TRUE(Widget("Chara", actor)->isVisible());
     const std::string before = game.form.HP[Opponent(actor)].text;
-    QTest::keyClick(Widget("Command", actor), Qt::Key_1);
+    // The keys go where a player's keys go: to the control the turn gave the focus.
+    ASSERT_EQ(QApplication::focusWidget(), Widget("Command", actor));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
     EXPECT_EQ(game.targetSlot, Opponent(actor));
     EXPECT_TRUE(game.form.Cursor[Opponent(actor)].visible);
     ExpectWidgetsShowTheModel();
@@ -240,6 +244,28 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     ExpectWidgetsShowTheModel();
 }
 
+// While the rules pause, the window paints but the player's keys are dropped, not saved for later;
+// a search shows a progress bar for as long as it runs.
+TEST_F(GameWindowTest, PausesDropInputAndSearchesShowTheirProgress) {
+    Click(Widget("ViewFrame", 0));
+    ASSERT_EQ(game.phase, 0);
+    QWidget* files = Widget("File1");
+    QTimer::singleShot(20, files, [files] { QTest::keyClick(files, Qt::Key_0); }); // "0" cancels an entry
+    window.platform().pause(200);
+    QApplication::processEvents();
+    EXPECT_EQ(game.phase, 0);
+
+    window.platform().progress(1, 3);
+    const auto* bar = window.findChild<QProgressDialog*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_EQ(bar->value(), 1);
+    window.platform().progress(3, 3);
+    EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+    QTest::keyClick(files, Qt::Key_0);
+    EXPECT_EQ(game.phase, kPhaseNoBattle); // keys work again
+}
+
 // Esc presses the hidden button Exi: the settings are written and the window closes.
 TEST_F(GameWindowTest, EscapeKeepsTheSettingsAndCloses) {
     Menu("mnuNinzu6")->trigger();
@@ -265,16 +291,15 @@ TEST_F(GameWindowTest, ScreenshotsShowFramesTensionBarsAndTheField) {
             Menu(("mnuOpen" + std::to_string(MenuIndexOfSlot(s))).c_str())->trigger();
             EnterSample(samples[static_cast<std::size_t>(s)]);
         }
-        if (members == 3) {
-            // The entry panel beside the last slot, its candidate analysed, before it enters.
-            Menu("mnuOpen7")->trigger();
-            ClickEntry("File1", "白銀の騎士.png");
-            const QImage entry = Screenshot("entry");
-            const Rect& preview = game.form.ViewFrame[kPreviewSlot].rect;
-            EXPECT_EQ(PixelAt(entry, preview.left + 2, preview.top + preview.height / 2),
-                      ElementColour(game.f.element[kPreviewSlot]));
-            Click(Widget("LetsClose"));
-        }
+        // The entry panel beside the first slot, a candidate analysed, before it is cancelled.
+        Menu("mnuOpen0")->trigger();
+        ClickEntry("File1", "白銀の騎士.png");
+        const QImage entry = Screenshot("entry-" + std::to_string(members));
+        const Rect& preview = game.form.ViewFrame[kPreviewSlot].rect;
+        EXPECT_EQ(PixelAt(entry, preview.left + 2, preview.top + preview.height / 2),
+                  ElementColour(game.f.element[kPreviewSlot]));
+        Click(Widget("LetsClose"));
+        ASSERT_TRUE(OnField(game, 0));
         game.form.ATB.intervalMs = 1000000; // no turn comes while the shot is taken
         if (game.form.ReadyGo.visible) Click(Widget("ReadyGo"));
         ExpectWidgetsShowTheModel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -50,6 +51,15 @@ TEST_F(ControlEventsTest, KeysPressFocusedButtonsAndReachThePanel) {
     game.phase = 0;
     EXPECT_TRUE(Send("File1", -1, ControlEvent::KeyPress, '0')); // "0" cancels from any panel control
     EXPECT_EQ(game.phase, kPhaseNoBattle);
+
+    // Exi answers Esc alone (the window's shortcut): Enter or Space on it must not end the game.
+    // Were it to, the settings go to a scratch folder rather than the tester's own.
+    test::TempDir config;
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    Send("Exi", -1, ControlEvent::KeyPress, 13);
+    Send("Exi", -1, ControlEvent::KeyPress, 32);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_FALSE(game.quitRequested);
 
     game.form.WinCh[1].caption = "ｽﾃｰﾀｽ参照";
     Send("WinCh", 1, ControlEvent::KeyPress, 32);
