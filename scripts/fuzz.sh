@@ -12,6 +12,9 @@ bash scripts/deps.sh fuzz
 BUILD_TARGET=vk2_fuzz_all bash scripts/build.sh "$dir" -DVK2_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVK2_BUILD_GAME=OFF -DVK2_BUILD_BENCH=OFF
 
+# Scratch files of the runs (the pictures a script makes) go to memory rather than to the disk.
+if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
 seeds=$dir/fuzz-seeds
 rm -rf "$seeds"
 "$dir/fuzz/vk2-fuzz-seeds" "$seeds" tests/scenarios

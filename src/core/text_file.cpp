@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vk2 {
@@ -34,12 +35,19 @@ FileBytes ReadSmallFile(const std::string& path, std::size_t limit) {
             errno == ENOENT || errno == ENOTDIR ? FileBytes::Status::Missing : FileBytes::Status::Unreadable;
         return result;
     }
-    // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
-    constexpr std::size_t kChunk = 64 * 1024;
+    // One byte past the limit tells a file of exactly `limit` bytes from a longer one. A regular
+    // file is read at its size plus that byte in one go; anything else, or a file that grows
+    // meanwhile, a small chunk at a time.
+    constexpr std::size_t kChunk = 4096;
+    struct stat info {};
+    std::size_t chunk = ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)
+                            ? static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1
+                            : kChunk;
     std::string buffer;
     while (buffer.size() <= limit) {
         const std::size_t used = buffer.size();
-        buffer.resize(std::min(used + kChunk, limit + 1));
+        buffer.resize(std::min(used + chunk, limit + 1));
+        chunk = kChunk;
         const ssize_t got = ::read(fd.get(), buffer.data() + used, buffer.size() - used);
         if (got < 0 && errno == EINTR) {
             buffer.resize(used);

@@ -88,7 +88,9 @@ Menu* MenuBar::findMenu(const std::string& name) {
     return nullptr;
 }
 
-MenuBar InitialMenuBar() {
+namespace {
+
+MenuBar BuildMenuBar() {
     MenuBar bar;
     Menu open{"mnuOpens", "入場", SlotItems("mnuOpen", "", true)};
     open.items.push_back({"mnuSainyu", -1, "全員再入場", "F12"});
@@ -125,6 +127,19 @@ MenuBar InitialMenuBar() {
     bar.menus.push_back({"mnuBGMs", "ＢＧＭ", MusicItems()});
     bar.menus.push_back({"mnuPause", "ポーズ", {}});
     return bar;
+}
+
+} // namespace
+
+MenuBar InitialMenuBar() {
+    // Built once with every item's place known, then copied: each new game starts from it.
+    static const MenuBar initial = [] {
+        MenuBar bar = BuildMenuBar();
+        for (const Menu& menu : bar.menus)
+            for (const MenuItem& item : menu.items) bar.find(item.name, item.index);
+        return bar;
+    }();
+    return initial;
 }
 
 } // namespace vk2

@@ -118,7 +118,7 @@ void DrawLabel(RgbImage& image, const ChartLabel& label) {
     }
 }
 
-RgbImage ChartBackground() {
+RgbImage DrawChartBackground() {
     RgbImage image(kChartWidth, kChartHeight, kChartGround);
     for (std::size_t i = 0; i < kHexagon.size(); ++i) {
         DrawLine(image, kHexagon[i], kHexagon[(i + 1) % kHexagon.size()], kChartGrid);
@@ -126,6 +126,12 @@ RgbImage ChartBackground() {
     }
     for (const ChartLabel& label : kLabels) DrawLabel(image, label);
     return image;
+}
+
+// The grid and its labels never change: drawn once, copied under every chart.
+const RgbImage& ChartBackground() {
+    static const RgbImage background = DrawChartBackground();
+    return background;
 }
 
 Point ChartPoint(double x, double y) {
@@ -154,17 +160,35 @@ std::array<Point, 6> AbilityPoints(const FighterTable& f) {
 } // namespace
 
 void BoundaryFill(RgbImage& image, int x, int y, Colour fill, Colour boundary) {
-    std::vector<bool> visited(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    std::vector<std::pair<int, int>> pending{{x, y}};
-    while (!pending.empty()) {
-        const auto [px, py] = pending.back();
-        pending.pop_back();
-        if (!image.contains(px, py) || image.pixel(px, py) == boundary) continue;
-        const std::size_t index = static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + px;
-        if (visited[index]) continue;
-        visited[index] = true;
-        image.setPixel(px, py, fill);
-        pending.insert(pending.end(), {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}});
+    // A span fill: each seed fills its whole row run, then seeds the runs above and below it.
+    std::vector<bool> filled(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    const auto index = [&](int px, int py) {
+        return static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px);
+    };
+    const auto open = [&](int px, int py) {
+        return image.contains(px, py) && !filled[index(px, py)] && image.pixel(px, py) != boundary;
+    };
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        const auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (!open(sx, sy)) continue;
+        int left = sx;
+        while (open(left - 1, sy)) --left;
+        int right = sx;
+        while (open(right + 1, sy)) ++right;
+        for (int px = left; px <= right; ++px) {
+            filled[index(px, sy)] = true;
+            image.setPixel(px, sy, fill);
+        }
+        for (const int ny : {sy - 1, sy + 1}) {
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool here = open(px, ny);
+                if (here && !inRun) seeds.emplace_back(px, ny);
+                inRun = here;
+            }
+        }
     }
 }
 
