@@ -163,7 +163,8 @@ void BoundaryFill(RgbImage& image, int x, int y, Colour fill, Colour boundary) {
     // A span fill: each seed fills its whole row run, then seeds the runs above and below it.
     std::vector<bool> filled(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
     const auto index = [&](int px, int py) {
-        return static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(px);
+        return static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) +
+               static_cast<std::size_t>(px);
     };
     const auto open = [&](int px, int py) {
         return image.contains(px, py) && !filled[index(px, py)] && image.pixel(px, py) != boundary;
