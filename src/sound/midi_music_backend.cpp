@@ -181,10 +181,16 @@ void MidiMusicBackend::stopSound() {
 
 std::int64_t MidiMusicBackend::clockMs() const {
     if (!playing_) return startMs_;
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startedAt_)
-            .count();
-    return std::min<std::int64_t>(startMs_ + elapsed, song_->lengthMs());
+    return std::min<std::int64_t>(startMs_ + playedMs(), song_->lengthMs());
+}
+
+// The music played since play started: what the sink has played when it runs, since the synthesizer
+// renders only what the sink asks for; otherwise the time passed.
+std::int64_t MidiMusicBackend::playedMs() const {
+    if (sink_ && sink_->state() != QAudio::StoppedState) return sink_->processedUSecs() / 1000;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 startedAt_)
+        .count();
 }
 
 bool MidiMusicBackend::playing() {

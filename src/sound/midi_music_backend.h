@@ -1,8 +1,9 @@
 // MIDI music through FluidSynth, rendered by us into a Qt audio sink rather than through
 // FluidSynth's own audio drivers. Length, position and tempo come from our reading of the file
-// (the synthesizer counts only ticks, and reports playing for a while past the end): the
-// position runs on a clock from the moment play starts, so the device answers the same with or
-// without a sound device.
+// (the synthesizer counts only ticks, and reports playing for a while past the end). The
+// position follows the music the sound device has played, which falls behind the clock whenever
+// the window keeps the sink waiting; without a sound device it runs on a clock from the moment
+// play starts.
 #pragma once
 
 #include <chrono>
@@ -48,6 +49,7 @@ class MidiMusicBackend : public MusicBackend {
     void startSound();
     void stopSound();
     std::int64_t clockMs() const;
+    std::int64_t playedMs() const;
 
     std::vector<std::string> soundFonts_;
     std::unique_ptr<Synth> synth_;        // made on the first MIDI file: loading a sound font takes a moment

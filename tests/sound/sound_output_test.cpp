@@ -3,6 +3,9 @@
 // files that are not music open nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "midi_bytes.h"
 #include "sound/effect_player.h"
 #include "sound/qt_audio.h"
@@ -71,6 +74,23 @@ TEST_F(SoundOutputTest, AMidiFileReportsItsOwnLengthTempoAndEnd) {
     const std::string stoppedAt = device("Status bgm position");
     EXPECT_EQ(device("Status bgm mode"), "stopped");
     EXPECT_EQ(device("Status bgm position"), stoppedAt) << "a stopped song stays where it stopped";
+}
+
+// The position of a song is the music played. A program busy elsewhere keeps the sink from asking
+// for samples, and the song waits with it: a pause taken then resumes where the player stopped
+// hearing it, and the song ends when its last note has been heard, not when its length has passed.
+TEST_F(SoundOutputTest, AMidiSongStandsWhereTheMusicHeardStandsWhenTheProgramIsBusy) {
+    const std::string path = dir.file("march.mid");
+    test::WriteFile(path, test::SimpleSong(8, 500000)); // four seconds
+    open(path);
+    device("Play bgm from 0 notify");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000)); // no events: the sink is not fed
+    const std::int64_t heard = std::stoll(device("Status bgm position"));
+    EXPECT_LT(heard, 1000);
+    EXPECT_EQ(device("Status bgm mode"), "playing");
+
+    EXPECT_TRUE(WaitFor([&] { return std::stoll(device("Status bgm position")) > heard; }, kSettleMs))
+        << "the song does not go on once the program is free";
 }
 
 TEST_F(SoundOutputTest, FilesThatAreNotMusicOpenNothingAndTheCallerGoesOn) {
