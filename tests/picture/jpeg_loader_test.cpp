@@ -31,7 +31,8 @@ RgbImage FullDecode(const std::string& path) {
 std::string Describe(const JpegLayout& s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height) + " components " +
            std::to_string(s.components) + " sampling " + std::to_string(s.lumaH) + "x" +
-           std::to_string(s.lumaV) + (s.progressive ? " progressive" : "") +
+           std::to_string(s.lumaV) + " last " + std::to_string(s.lastH) + "x" + std::to_string(s.lastV) +
+           (s.progressive ? " progressive" : "") +
            (s.optimised ? " optimised" : "") + (s.restartRows ? " restarts" : "");
 }
 
@@ -89,15 +90,28 @@ TEST(JpegLoader, SamplePixelsAreThoseOfAFullDecode) {
                                true);
 }
 
-// Luma sampled three or four times down a column is rare but valid; skipping rows in such a
-// picture takes a different path through libjpeg-turbo than reading them.
+// Luma sampled three or four times down a column, or a colour component sampled finer than luma,
+// is rare but valid; skipping rows in such a picture takes a different path through libjpeg-turbo
+// than reading them.
 TEST(JpegLoader, UnusualSamplingFactorsGiveTheSamePixelsAsAFullDecode) {
     const std::pair<int, int> samplings[] = {{2, 3}, {1, 3}, {1, 4}, {3, 1}, {4, 2}};
-    const std::pair<int, int> sizes[] = {{26, 29}, {64, 48}, {250, 130}};
+    const std::pair<int, int> sizes[] = {{26, 11}, {26, 29}, {64, 48}, {250, 130}};
     test::TempDir dir;
-    for (const auto& [width, height] : sizes)
+    for (const auto& [width, height] : sizes) {
         for (const auto& [h, v] : samplings)
             ExpectSameAsFullDecode(dir, {.width = width, .height = height, .lumaH = h, .lumaV = v}, true);
+        for (const auto& [h, v] : {std::pair{3, 2}, std::pair{2, 2}, std::pair{2, 1}})
+            for (const int components : {3, 4})
+                ExpectSameAsFullDecode(dir,
+                                       {.width = width,
+                                        .height = height,
+                                        .components = components,
+                                        .lumaH = 1,
+                                        .lumaV = 1,
+                                        .lastH = h,
+                                        .lastV = v},
+                                       true);
+    }
 }
 
 // A picture of one pixel has a whole block of coefficients behind it: made here from a grainy

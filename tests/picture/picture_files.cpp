@@ -314,6 +314,8 @@ void WriteJpeg(const std::string& path, const JpegLayout& layout, const std::vec
     if (layout.components != 1) {
         cinfo.comp_info[0].h_samp_factor = layout.lumaH;
         cinfo.comp_info[0].v_samp_factor = layout.lumaV;
+        cinfo.comp_info[layout.components - 1].h_samp_factor = layout.lastH;
+        cinfo.comp_info[layout.components - 1].v_samp_factor = layout.lastV;
     }
     cinfo.optimize_coding = layout.optimised ? TRUE : FALSE;
     cinfo.restart_in_rows = layout.restartRows;

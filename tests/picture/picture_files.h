@@ -80,6 +80,8 @@ struct JpegLayout {
     int components = 3; // 1 grey, 3 colour, 4 CMYK (written inverted, as Adobe does)
     int lumaH = 2;      // the luma sampling factors: 2 x 2 is 4:2:0, 2 x 1 4:2:2,
     int lumaV = 2;      // 1 x 2 4:4:0 and 1 x 1 4:4:4
+    int lastH = 1;      // the last colour component's sampling factors: 1 x 1 in every usual
+    int lastV = 1;      // picture, more in a rare one that samples it finer than luma
     int quality = 90;
     bool progressive = false;
     bool optimised = false;
