@@ -80,7 +80,7 @@ int ImcuWidth(const jpeg_decompress_struct& cinfo) {
 }
 
 // libjpeg-turbo's skip gives other pixels than reading the same rows when a component is sampled
-// three or four times down a column, or across a row in a picture of a single row of blocks; such
+// three or four times down a column, or across a row (seen in pictures of one row of blocks); such
 // rare pictures have the rows between sample rows read.
 bool SkipsExactly(const jpeg_decompress_struct& cinfo) {
     return cinfo.max_v_samp_factor <= 2 && cinfo.max_h_samp_factor <= 2;
