@@ -26,26 +26,42 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// The rights of the file being replaced, so that a player's own choice survives a save; a new
+// file gets the usual rights (mkstemp would leave it readable by its owner only).
+mode_t RightsFor(const std::string& path) {
+    struct stat old {};
+    return ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 0777 : 0644;
+}
+
+// Makes the rename itself last: the folder's entry is written out as the file's data was.
+void SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 std::string WriteFileSafely(const std::string& path, std::string_view data) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Reason("cannot create a temporary file for", path);
-    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const bool ok = WriteAll(fd, data) && ::fchmod(fd, RightsFor(path)) == 0 && ::fsync(fd) == 0;
     const std::string failure = ok ? std::string() : Reason("cannot write", temp);
     ::close(fd);
     if (!ok) {
         ::unlink(temp.c_str());
         return failure;
     }
-    // mkstemp creates the file readable by its owner only; a saved file gets the usual rights.
-    ::chmod(temp.c_str(), 0644);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const std::string reason = Reason("cannot replace", path);
         ::unlink(temp.c_str());
         return reason;
     }
+    SyncFolderOf(path);
     return {};
 }
 

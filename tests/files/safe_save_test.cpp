@@ -166,6 +166,22 @@ TEST_F(SafeSaveTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrANewOne) {
     }
 }
 
+// A save replaces the file's bytes, not the rights its owner gave it; a new file is readable by all.
+TEST_F(SafeSaveTest, ASaveKeepsTheRightsOfTheFileItReplaces) {
+    const auto rights = [](const std::string& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    };
+    for (const Saver& saver : savers) {
+        ASSERT_TRUE(saver.save(0).saved) << saver.name;
+        EXPECT_EQ(rights(saver.path), 0644u) << saver.name;
+        ASSERT_EQ(::chmod(saver.path.c_str(), 0600), 0);
+        ASSERT_TRUE(saver.save(1).saved) << saver.name;
+        EXPECT_EQ(rights(saver.path), 0600u) << saver.name;
+    }
+}
+
 TEST_F(SafeSaveTest, AFullDiskLeavesTheOldFileAndSaysSo) {
     for (const Saver& saver : savers) {
         Versions(saver, 1);
