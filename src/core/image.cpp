@@ -10,11 +10,14 @@ namespace vk2 {
 
 RgbImage::RgbImage(int w, int h, Colour fill) : width(w), height(h) {
     rgb.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        rgb[i] = static_cast<std::uint8_t>(RedOf(fill));
-        rgb[i + 1] = static_cast<std::uint8_t>(GreenOf(fill));
-        rgb[i + 2] = static_cast<std::uint8_t>(BlueOf(fill));
-    }
+    if (rgb.empty()) return;
+    rgb[0] = static_cast<std::uint8_t>(RedOf(fill));
+    rgb[1] = static_cast<std::uint8_t>(GreenOf(fill));
+    rgb[2] = static_cast<std::uint8_t>(BlueOf(fill));
+    // The filled part doubles with each copy: a large picture fills in a few dozen copies.
+    for (std::size_t filled = 3; filled < rgb.size(); filled *= 2)
+        std::copy_n(rgb.begin(), std::min(filled, rgb.size() - filled),
+                    rgb.begin() + static_cast<std::ptrdiff_t>(filled));
 }
 
 Colour RgbImage::pixel(int x, int y) const {

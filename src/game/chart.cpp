@@ -161,7 +161,8 @@ std::array<Point, 6> AbilityPoints(const FighterTable& f) {
 
 void BoundaryFill(RgbImage& image, int x, int y, Colour fill, Colour boundary) {
     // A span fill: each seed fills its whole row run, then seeds the runs above and below it.
-    std::vector<bool> filled(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    std::vector<std::uint8_t> filled(static_cast<std::size_t>(image.width) *
+                                     static_cast<std::size_t>(image.height));
     const auto index = [&](int px, int py) {
         return static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) +
                static_cast<std::size_t>(px);
@@ -179,7 +180,7 @@ void BoundaryFill(RgbImage& image, int x, int y, Colour fill, Colour boundary) {
         int right = sx;
         while (open(right + 1, sy)) ++right;
         for (int px = left; px <= right; ++px) {
-            filled[index(px, sy)] = true;
+            filled[index(px, sy)] = 1;
             image.setPixel(px, sy, fill);
         }
         for (const int ny : {sy - 1, sy + 1}) {
