@@ -1,6 +1,7 @@
 // The scenario script runner on any text, with a headless game, the scripted random source the
 // script itself feeds, and a picture beside it (a.png). A script either runs or stops at a line it
-// names; it never takes the game down. The clock is bounded so a script cannot run for long.
+// names; it never takes the game down. The clock is bounded so a script cannot run for long, and
+// its paths so that it cannot write outside its folder.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -44,6 +45,14 @@ std::int64_t TicksOf(const std::vector<std::string>& words) {
     return problem == std::errc() ? ticks : 0;
 }
 
+// A script writes where its paths say (paint, mkdir), and the fuzzer learns paths from the
+// comparisons it watches; scripts are kept inside their folder: no absolute path, no way up.
+bool StaysInItsFolder(const std::vector<std::string>& words) {
+    return std::none_of(words.begin(), words.end(), [](const std::string& word) {
+        return word.starts_with('/') || word.find("..") != std::string::npos;
+    });
+}
+
 bool WithinBounds(std::string_view text) {
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -53,8 +62,9 @@ bool WithinBounds(std::string_view text) {
     while (std::getline(lines, line)) {
         if (++count > kMostLines) return false;
         // Compared before adding: a tick count near the largest number would overflow the sum.
-        const std::int64_t more =
-            cli::SplitWords(line, words) ? std::max<std::int64_t>(TicksOf(words), 0) : 0;
+        const bool split = cli::SplitWords(line, words);
+        if (split && !StaysInItsFolder(words)) return false;
+        const std::int64_t more = split ? std::max<std::int64_t>(TicksOf(words), 0) : 0;
         if (more > kMostTicks - ticks) return false;
         ticks += more;
     }
