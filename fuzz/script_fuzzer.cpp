@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "cli/script_command.h"
@@ -31,6 +32,9 @@ const std::string& PictureFolder() {
         for (int y = 20; y < 40; ++y)
             for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
         Require(SavePng(ScratchFolder() + "/a.png", image).empty(), "the script's picture is written");
+        // A fighter made by name is saved beside that name in the working folder: the runs work
+        // in the scratch folder, so that nothing lands where the fuzzer was started.
+        Require(::chdir(ScratchFolder().c_str()) == 0, "the scratch folder is the working folder");
         return ScratchFolder();
     }();
     return folder;
