@@ -32,8 +32,8 @@ std::string Describe(const JpegLayout& s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height) + " components " +
            std::to_string(s.components) + " sampling " + std::to_string(s.lumaH) + "x" +
            std::to_string(s.lumaV) + " last " + std::to_string(s.lastH) + "x" + std::to_string(s.lastV) +
-           (s.progressive ? " progressive" : "") +
-           (s.optimised ? " optimised" : "") + (s.restartRows ? " restarts" : "");
+           (s.progressive ? " progressive" : "") + (s.optimised ? " optimised" : "") +
+           (s.restartRows ? " restarts" : "");
 }
 
 // Writes the JPEG and checks that the sample pixels, and the whole picture for showing, are
