@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/script_command.h"
@@ -32,9 +31,6 @@ const std::string& PictureFolder() {
         for (int y = 20; y < 40; ++y)
             for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
         Require(SavePng(ScratchFolder() + "/a.png", image).empty(), "the script's picture is written");
-        // A fighter made by name is saved beside that name in the working folder: the runs work
-        // in the scratch folder, so that nothing lands where the fuzzer was started.
-        Require(::chdir(ScratchFolder().c_str()) == 0, "the scratch folder is the working folder");
         return ScratchFolder();
     }();
     return folder;
@@ -50,10 +46,13 @@ std::int64_t TicksOf(const std::vector<std::string>& words) {
 }
 
 // A script writes where its paths say (paint, mkdir), and the fuzzer learns paths from the
-// comparisons it watches; scripts are kept inside their folder: no absolute path, no way up.
+// comparisons it watches; scripts are kept inside their folder: no absolute path, no way up. Nor
+// do they save fighters: one made by name is saved beside that name in the working folder, which
+// is wherever the fuzzer was started (saving is the fighter file target's to try).
 bool StaysInItsFolder(const std::vector<std::string>& words) {
+    if (!words.empty() && words[0] == "save") return false;
     return std::none_of(words.begin(), words.end(), [](const std::string& word) {
-        return word.starts_with('/') || word.find("..") != std::string::npos;
+        return word.starts_with('/') || word.find("..") != std::string::npos || word == "mnuSave";
     });
 }
 
