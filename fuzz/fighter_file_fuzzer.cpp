@@ -13,6 +13,7 @@
 #include "files/fighter_file.h"
 #include "fuzz_support.h"
 #include "game/game.h"
+#include "model/weapons.h"
 #include "support/test_support.h"
 
 namespace vk2::fuzz {
@@ -31,7 +32,7 @@ void PutEntries(std::ostream& out, const std::vector<ListEntry>& entries) {
 }
 
 // The preview fighter as the entry panel shows it, without the panel's status text.
-std::string PreviewFighter(const Game& game) {
+std::string PreviewFighter(const Game& game, bool withCommands = true) {
     const FighterTable& f = game.f;
     constexpr std::size_t p = kPreviewSlot;
     std::ostringstream out;
@@ -45,7 +46,7 @@ std::string PreviewFighter(const Game& game) {
     PutAll(out, f.affinity[p]);
     PutAll(out, f.weaponElements[p]);
     PutEntries(out, game.form.ItemPrev.entries);
-    PutEntries(out, game.form.Command[p].entries);
+    if (withCommands) PutEntries(out, game.form.Command[p].entries);
     return out.str();
 }
 
@@ -132,7 +133,10 @@ void CheckReadAndSave(const std::string& path) {
     game.f.filePath[kPreviewSlot] = path;
     const FighterFileOutcome outcome = ReadFighterFile(game);
     Require(outcome.kind != FighterFileOutcome::Kind::Refused, "a file the parser takes, the game takes");
-    const std::string fighter = PreviewFighter(game);
+    // The staff rebuilds its holder's commands as it enters, and the save writes those: a staff
+    // holder comes back with the commands it entered with, whatever the first file listed.
+    const bool staff = game.f.weapon[kPreviewSlot] == kStaffEshiMesa;
+    const std::string fighter = PreviewFighter(game, !staff);
     const std::string sheet = StatusSheet(game, outcome);
 
     game.phase = 0;
@@ -146,8 +150,13 @@ void CheckReadAndSave(const std::string& path) {
     second.game.f.filePath[kPreviewSlot] = WriteScratch("saved.vk2", encoded.text);
     const FighterFileOutcome reread = ReadFighterFile(second.game);
     Require(reread.kind == FighterFileOutcome::Kind::Read, "a saved fighter reads back whole");
-    Require(PreviewFighter(second.game) == fighter, "a saved fighter reads back the same");
+    Require(PreviewFighter(second.game, !staff) == fighter, "a saved fighter reads back the same");
     Require(StatusSheet(second.game, reread) == sheet, "a saved fighter shows the same status sheet");
+    if (!staff) return;
+    second.game.phase = 0;
+    EnterFighter(second.game, 0, kFrontRow);
+    Require(second.game.form.Command[0].entries == game.form.Command[0].entries,
+            "a staff holder enters with the same commands again");
 }
 
 } // namespace

@@ -159,7 +159,7 @@ void BuildCommandList(Game& game, SlotIndex slot) {
     ListBox& commands = game.form.Command[slot];
     commands.clear();
     // The staff's list does not follow the picture: it is built whole.
-    if (game.f.weapon[slot] == kAllCommandsStaff) return AcquireCommands(game, slot);
+    if (game.f.weapon[slot] == kStaffEshiMesa) return AcquireCommands(game, slot);
     commands.entries = game.form.Command[kPreviewSlot].entries;
     AddBasicAndFixedCommands(game, slot, BattleBasicCommand(game, slot));
 }

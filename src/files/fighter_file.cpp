@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/proficiency.h"
+#include "model/weapons.h"
 
 namespace vk2 {
 namespace {
@@ -273,9 +274,12 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
     if (!terminated && !pastLimit && (index >= size || index < kFirstCommandLine)) {
         notes.push_back(LineLabel(index) + "から先がありません。");
     } else if (!terminated && pastLimit && mode == AnalysisMode::Full) {
+        // The staff gives its holder every command as it enters, and a save writes them all: past
+        // the last line read, a staff holder's file loses nothing.
+        const bool staff = parsed.record.weapon == kStaffEshiMesa;
         if (index >= size)
             notes.push_back(LineLabel(index) + "から先がありません。");
-        else if (!IsTerminator(Raw(file, index)))
+        else if (!IsTerminator(Raw(file, index)) && !staff)
             notes.push_back(LineLabel(index) + "から先のコマンドは読み込みません。");
     }
     parsed.outcome = Loaded(notes);

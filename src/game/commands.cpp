@@ -15,8 +15,9 @@ constexpr int kListFixedLevel = 10;
 // A fighter whose picture gives it no command learns in battle when its first two digits pass this.
 constexpr int kLearningThreshold = 75;
 
+// The staff opens every acquisition table and keeps every command whatever its cost.
 bool HoldsAllCommandsStaff(const Game& game, SlotIndex slot) {
-    return game.f.weapon[slot] == kAllCommandsStaff;
+    return game.f.weapon[slot] == kStaffEshiMesa;
 }
 
 // "ラーニング" follows the basic command and every learned command follows "ラーニング", so the

@@ -10,9 +10,6 @@ namespace vk2 {
 
 struct Game;
 
-// The staff that opens every acquisition table and keeps every command whatever its cost.
-inline constexpr const char* kAllCommandsStaff = "エシ・メサの杖";
-
 inline constexpr const char* kLearningCommand = "ラーニング";
 inline constexpr const char* kUseItemCommand = "アイテム使用";
 inline constexpr const char* kHandItemCommand = "アイテムをわたす";

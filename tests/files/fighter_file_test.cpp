@@ -13,7 +13,9 @@
 #include "files/entry.h"
 #include "files/fighter_file.h"
 #include "game/analysis.h"
+#include "game/commands.h"
 #include "model/types.h"
+#include "model/weapons.h"
 #include "support/test_support.h"
 
 namespace vk2 {
@@ -520,6 +522,34 @@ TEST_F(FighterFileTest, AFighterFromAFileCutShortSavesToAFileThatReadsBack) {
     EXPECT_EQ(game.f.digitCode[kPreviewSlot], "");
     EXPECT_EQ(game.f.baseMaxMp[kPreviewSlot], 60);
     EXPECT_EQ(game.f.baseAttack[kPreviewSlot], 0);
+}
+
+// The staff gives every command, more than a file is read for; saved by the game, the file reads
+// back without a complaint, and the fighter enters with every command again.
+TEST_F(FighterFileTest, AStaffHolderSavedWithEveryCommandReadsBackWhole) {
+    EnterRedFighter(0);
+    game.f.weapon[0] = std::string(kStaffEshiMesa);
+    AcquireCommands(game, 0);
+    const std::vector<ListEntry> everyCommand = game.form.Command[0].entries;
+    ASSERT_GT(everyCommand.size(), 100u);
+    const std::vector<FighterSaveResult> saved = SaveFighter(game, 0);
+    ASSERT_EQ(saved.size(), 1u);
+
+    const FighterFileOutcome read = ReadIntoPreview(saved[0].target);
+    EXPECT_EQ(read.kind, FighterFileOutcome::Kind::Read) << read.message;
+    game.phase = 1;
+    EnterFighter(game, 1, kFrontRow);
+    EXPECT_EQ(game.form.Command[1].entries, everyCommand);
+
+    // Another fighter's commands past the last line read are lost, and the player is told.
+    std::vector<std::string> lines = FighterLines();
+    lines.pop_back();
+    while (lines.size() <= 101) lines.push_back("技" + Num(static_cast<std::int64_t>(lines.size())) + "05");
+    lines.push_back("");
+    WriteBytes(dir.file("long.vk2"), Cp932(Quoted(lines)));
+    const FighterFileOutcome longList = ReadIntoPreview(dir.file("long.vk2"));
+    EXPECT_EQ(longList.kind, FighterFileOutcome::Kind::Partial);
+    EXPECT_NE(longList.message.find("から先のコマンドは読み込みません。"), std::string::npos);
 }
 
 TEST_F(FighterFileTest, AFileWhoseCp932WouldPassForUtf8ReadsBackAsItWasAfterASaveOrARelink) {

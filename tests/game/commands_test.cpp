@@ -7,6 +7,7 @@
 #include "game/commands.h"
 #include "model/command_tables.h"
 #include "model/types.h"
+#include "model/weapons.h"
 #include "support/test_support.h"
 
 namespace vk2 {
@@ -62,7 +63,7 @@ class AcquireCommandsTest : public ::testing::Test {
 };
 
 TEST_F(AcquireCommandsTest, StaffGivesEveryCommandInTableOrderWhateverTheCost) {
-    Place(kPreviewSlot, {.M = 0, .weapon = kAllCommandsStaff});
+    Place(kPreviewSlot, {.M = 0, .weapon = std::string(kStaffEshiMesa)});
     AcquireCommands(game, kPreviewSlot);
 
     const std::vector<ListEntry>& entries = game.form.Command[kPreviewSlot].entries;
@@ -105,7 +106,7 @@ TEST_F(AcquireCommandsTest, StaffGivesEveryCommandInTableOrderWhateverTheCost) {
 TEST_F(AcquireCommandsTest, StaffInBattleForgetsLearnedCommands) {
     game.form.Command[1].entries = {{"たたかう", 0}, {"ラーニング", 0}, {"かまいたち", 9}};
     game.f.learnedCount[1] = 1;
-    Place(1, {.M = 0, .weapon = kAllCommandsStaff});
+    Place(1, {.M = 0, .weapon = std::string(kStaffEshiMesa)});
     AcquireCommands(game, 1);
 
     const std::vector<std::string> names = Names(1);
@@ -215,7 +216,7 @@ TEST_F(AcquireCommandsTest, LevelTenKeepsTheListAsItIs) {
     game.form.Command[4].entries = before;
     game.form.Command[4].selected = 1;
     game.f.learnedCount[4] = 1;
-    Place(4, {.level = 10, .element = kFire, .weapon = kAllCommandsStaff});
+    Place(4, {.level = 10, .element = kFire, .weapon = std::string(kStaffEshiMesa)});
     AcquireCommands(game, 4);
     EXPECT_EQ(game.form.Command[4].entries, before);
     EXPECT_EQ(game.form.Command[4].selected, 1);
