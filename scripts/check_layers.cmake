@@ -1,0 +1,48 @@
+# Prints every include of a folder above the including one, by the layers of cmake/layers.cmake, and
+# fails when there is one or when a folder of src/ is no layer. CTest runs it as the test "layers".
+#   cmake -P scripts/check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include(${root}/cmake/layers.cmake)
+vk2_read_layers()
+
+# A layer may include the layers it stands on and everything beneath them.
+foreach(layer IN LISTS LAYER_NAMES)
+  set(open ${${layer}_below})
+  set(${layer}_allowed ${layer})
+  while(open)
+    list(POP_FRONT open next)
+    if(NOT next IN_LIST ${layer}_allowed)
+      list(APPEND ${layer}_allowed ${next})
+      list(APPEND open ${${next}_below})
+    endif()
+  endwhile()
+endforeach()
+
+set(faults)
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${root}/src ${root}/src/*)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${root}/src/${folder} AND NOT folder IN_LIST LAYER_NAMES)
+    list(APPEND faults "src/${folder} is no layer: give it a row in cmake/layers.cmake")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE sources RELATIVE ${root} ${root}/src/*.h ${root}/src/*.cpp)
+foreach(source IN LISTS sources)
+  string(REGEX REPLACE "^src/([^/]+)/.*" "\\1" layer "${source}")
+  if(NOT layer IN_LIST LAYER_NAMES)
+    continue()
+  endif()
+  file(STRINGS ${root}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([A-Za-z0-9_]+)/.*" "\\1" folder "${line}")
+    if(IS_DIRECTORY ${root}/src/${folder} AND NOT folder IN_LIST ${layer}_allowed)
+      list(APPEND faults "${source}: ${line} (${layer} may include ${${layer}_allowed})")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "includes against the layers:\n  ${text}")
+endif()
