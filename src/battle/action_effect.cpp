@@ -16,7 +16,7 @@ struct Shake {
 
 // The picture's shake, by frame: it swings 10 pixels to either side and comes back to rest.
 //                                  left  top
-constexpr std::array<Shake, 16> kShakes{{
+constexpr auto kShakes = std::to_array<Shake>({
     {5, 0},   // 0
     {0, 5},   // 1
     {-10, 0}, // 2
@@ -33,7 +33,7 @@ constexpr std::array<Shake, 16> kShakes{{
     {0, 10},  // 13
     {-5, 0},  // 14
     {0, -5},  // 15
-}};
+});
 
 void MarkAnimatedSlots(Game& game, SlotIndex slot, PerSlot<bool>& animated) {
     animated.fill(false);

@@ -33,8 +33,8 @@ inline constexpr int kSmokePower = 36;
 inline constexpr int kSmokeSound = 170;
 
 // The three abilities ageing wears down besides the maximum HP.
-inline constexpr std::array<PerBattleSlot<std::int16_t> FighterTable::*, 3> kAgeingModifiers{
-    &FighterTable::attackMod, &FighterTable::defenseMod, &FighterTable::speedMod};
+inline constexpr auto kAgeingModifiers = std::to_array<PerBattleSlot<std::int16_t> FighterTable::*>(
+    {&FighterTable::attackMod, &FighterTable::defenseMod, &FighterTable::speedMod});
 
 void ChangeHp(Game& game, SlotIndex slot, std::int64_t delta) {
     SetHp(game, slot, static_cast<double>(HpOf(game, slot) + delta));

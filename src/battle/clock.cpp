@@ -38,19 +38,20 @@ struct OneTurnBoost {
 };
 
 // counter, command, ability, modifier, factor
-inline constexpr std::array<OneTurnBoost, 2> kOneTurnBoosts{{
+inline constexpr auto kOneTurnBoosts = std::to_array<OneTurnBoost>({
     {kChargeCounter, "気合ため", &FighterTable::attack, &FighterTable::attackMod, 14},
     {kConcentrationCounter, "精神統一", &FighterTable::spirit, &FighterTable::spiritMod, 15},
-}};
+});
 
 // Effects announced as they run out at the turn start, in the order of their lines.
-inline constexpr std::array<int, 6> kAnnouncedEndings{kHiddenCounter,    kElectrifiedCounter, kMadnessCounter,
-                                                      kParalysisCounter, kBlindnessCounter,   kSleepCounter};
+inline constexpr auto kAnnouncedEndings =
+    std::to_array<int>({kHiddenCounter, kElectrifiedCounter, kMadnessCounter, kParalysisCounter,
+                        kBlindnessCounter, kSleepCounter});
 
 // Effects counted down at every turn start of their holder.
-inline constexpr std::array<int, 9> kTurnCountdowns{kPropositionCounter, kWetCounter,         kHiddenCounter,
-                                                    kTimeBombCounter,    kElectrifiedCounter, kMadnessCounter,
-                                                    kParalysisCounter,   kBlindnessCounter,   kSleepCounter};
+inline constexpr auto kTurnCountdowns = std::to_array<int>(
+    {kPropositionCounter, kWetCounter, kHiddenCounter, kTimeBombCounter, kElectrifiedCounter, kMadnessCounter,
+     kParalysisCounter, kBlindnessCounter, kSleepCounter});
 
 struct SkippedTurn {
     int counter;
@@ -58,10 +59,10 @@ struct SkippedTurn {
 };
 
 // counter, line (the first in force skips the turn)
-inline constexpr std::array<SkippedTurn, 2> kSkippedTurns{{
+inline constexpr auto kSkippedTurns = std::to_array<SkippedTurn>({
     {kParalysisCounter, "身体が動かない…"},
     {kSleepCounter, "眠っている…"},
-}};
+});
 
 // Wandering madness never runs out: the countdown takes it to 99 and it is put back.
 inline constexpr std::uint8_t kWanderingMadness = 100;

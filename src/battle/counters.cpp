@@ -19,7 +19,7 @@ struct ExpiryRow {
 };
 
 // counter, text
-inline constexpr std::array<ExpiryRow, 15> kExpiryNames{{
+inline constexpr auto kExpiryNames = std::to_array<ExpiryRow>({
     {kWardCounter, "魔除けの札"},
     {kLemonBarrierCounter, "レモンバリアー"},
     {kOrangeBarrierCounter, "オレンジバリアー"},
@@ -35,7 +35,7 @@ inline constexpr std::array<ExpiryRow, 15> kExpiryNames{{
     {kMadnessCounter, "理性を取り戻した。"},
     {kParalysisCounter, "麻痺が解けた。"},
     {kBlindnessCounter, "視界を取り戻した。"},
-}};
+});
 
 struct TensionBand {
     int lowest;
@@ -44,12 +44,12 @@ struct TensionBand {
 };
 
 // lowest, highest, colour
-inline constexpr std::array<TensionBand, 4> kTensionBands{{
+inline constexpr auto kTensionBands = std::to_array<TensionBand>({
     {0, 0, kTensionMidColour},
     {1, 20, kTensionLowColour},
     {21, 80, kTensionMidColour},
     {81, 100, kTensionHighColour},
-}};
+});
 
 inline constexpr int kMaxTension = 100;
 inline constexpr int kExpiryPauseMs = 1000;

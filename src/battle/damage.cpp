@@ -21,7 +21,7 @@ namespace damage {
 namespace {
 
 // Side-wide techniques strike the whole side, so a protector cannot step in front of them.
-constexpr std::array<std::string_view, 3> kUncoverableTechniques{"飛旋", "オー", "アト"};
+constexpr auto kUncoverableTechniques = std::to_array<std::string_view>({"飛旋", "オー", "アト"});
 
 // Weak (1) minus a carried element (1) gives 0, resistant 4, immune 6, absorbing 8.
 enum AffinityDifference { kWeakHit = 0, kResistedHit = 4, kNullifiedHit = 6, kAbsorbedHit = 8 };

@@ -30,13 +30,13 @@ struct HardeningAccessory {
     std::string_view ability;
 };
 //                                                          accessory       modifier                   ability
-constexpr std::array<HardeningAccessory, 2> kHardeningAccessories{{
+constexpr auto kHardeningAccessories = std::to_array<HardeningAccessory>({
     {"イラキの貝殻", &FighterTable::defenseMod, "守備力"},
     {"黒狼の牙", &FighterTable::attackMod, "攻撃力"},
-}};
+});
 
 // Commands that drain the damage they deal.
-constexpr std::array<std::string_view, 3> kDrainCommands{"吸血", "養分吸収", "血の大絡"};
+constexpr auto kDrainCommands = std::to_array<std::string_view>({"吸血", "養分吸収", "血の大絡"});
 
 constexpr Colour kBombColour = Rgb(255, 136, 68);
 constexpr int kBombDamage = 4000;

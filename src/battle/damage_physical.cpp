@@ -47,24 +47,24 @@ struct Stance {
     double factor;
 };
 //                                   command      factor
-constexpr std::array<Stance, 3> kStances{{
+constexpr auto kStances = std::to_array<Stance>({
     {"ぼうぎょ", 0.4},
     {"精神統一", 1.5},
     {"瞑想", 2},
-}};
+});
 
 // Techniques of many quick blows: each blow's animation is short.
-constexpr std::array<std::string_view, 7> kQuickBlowTechniques{"血肉", "烈火", "飛旋", "オー",
-                                                               "アト", "皆殺", "龍虎"};
+constexpr auto kQuickBlowTechniques =
+    std::to_array<std::string_view>({"血肉", "烈火", "飛旋", "オー", "アト", "皆殺", "龍虎"});
 // A physical hit shifts the attacker's tension towards this for any technique but the plain attack.
 constexpr int kTechniqueTension = 64;
 constexpr int kCriticalTension = 65;
 
 // Level × 1, 11, 111 or 1111, by the luck rounded mod 4.
-constexpr std::array<int, 4> kRepunits{1, 11, 111, 1111};
+constexpr auto kRepunits = std::to_array<int>({1, 11, 111, 1111});
 
 // Messages that keep damage above the usual 9999.
-constexpr std::array<std::string_view, 2> kUncappedTechniques{"骨を", "ウッ"};
+constexpr auto kUncappedTechniques = std::to_array<std::string_view>({"骨を", "ウッ"});
 
 int Distance(const Game& game, const Blow& blow) {
     return static_cast<int>(Abs(game.f.position[blow.attacker] - game.f.position[blow.target]));

@@ -36,12 +36,12 @@ struct ReaperGift {
 };
 
 // curse, item, item code
-inline constexpr std::array<ReaperGift, 4> kReaperGifts{{
+inline constexpr auto kReaperGifts = std::to_array<ReaperGift>({
     {kGiftOfWings, "堕天使の羽根", kItemAccessory},
     {kGiftOfScythe, "デスサイズ", WeaponItemCode(kAxe)},
     {kGiftOfFruit, "罪の果実", kItemConsumable},
     {kGiftOfHorn, "悪魔の角笛", kItemConsumable},
-}};
+});
 
 inline constexpr Colour kDarknessColour = Rgb(0, 32, 32);
 inline constexpr int kDarknessTurnsPerFighter = 5;

@@ -16,8 +16,8 @@ constexpr int kMusicItems = kMusicSlots + 1; // "なし" and the ten slots
 constexpr int kNoMusic = 0;
 
 // The last four characters of the file names the music slots take.
-constexpr std::array<std::string_view, 10> kMusicEndings{".mid", ".MID", "midi", "MIDI", ".wav",
-                                                         ".WAV", ".mp3", ".MP3", ".wma", ".WMA"};
+constexpr auto kMusicEndings = std::to_array<std::string_view>(
+    {".mid", ".MID", "midi", "MIDI", ".wav", ".WAV", ".mp3", ".MP3", ".wma", ".WMA"});
 
 // A caption this short cannot be a file name with one of the endings above.
 constexpr std::size_t kShortestMusicCaption = 5;

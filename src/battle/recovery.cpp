@@ -21,7 +21,7 @@ constexpr Colour kWindowBackground = kWhite;
 constexpr std::string_view kWithdrawnLine = "退場！";
 
 // The menus whose slot item only makes sense while the slot holds a fighter.
-constexpr std::array<const char*, 3> kSlotMenus{"mnuSave", "mnuRecover", "mnuClose"};
+constexpr auto kSlotMenus = std::to_array<const char*>({"mnuSave", "mnuRecover", "mnuClose"});
 
 bool IsSingleSlotItem(int item) {
     return (item >= 0 && item < 3) || (item >= 5 && item < 8);

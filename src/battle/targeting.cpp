@@ -150,7 +150,7 @@ bool StatusGuarded(const MarkContext& m) {
 // weighs whether the fighter is better or worse off than plain.
 int WellBeingScore(const Game& game, SlotIndex s) {
     // counter, score while non-zero
-    static constexpr std::array<std::array<int, 2>, 14> kPlainScores{{
+    static constexpr auto kPlainScores = std::to_array<std::array<int, 2>>({
         {kStatLockCounter, -2},
         {kPropositionCounter, -5},
         {kHolyVoidCounter, -2},
@@ -165,7 +165,7 @@ int WellBeingScore(const Game& game, SlotIndex s) {
         {kTestamentCounter, 8},
         {kOleanderCounter, 3},
         {kBloodMarkCounter, -9},
-    }};
+    });
     const auto c = [&](int k) { return static_cast<int>(game.f.counter(s, k)); };
     int score = HpDisplayBlackedOut(game, s) ? -2 : 0;
     for (int k = kWardCounter + 1; k <= kMirrorCounter; ++k)
@@ -306,9 +306,9 @@ bool AllWeakAlready(const MarkContext& m) {
 
 // Commands that cannot be borrowed: they need the owner's own items or place.
 bool NoCommandToBorrow(const MarkContext& m) {
-    static constexpr std::array<const char*, 9> kUnborrowable = {
-        kUseItemCommand, kHandItemCommand, kAdvanceCommand, kRetreatCommand, "召喚",
-        "ゾロアスター",  "ぼったくり",     "黒ミサ",        "ものまね"};
+    static constexpr auto kUnborrowable =
+        std::to_array<const char*>({kUseItemCommand, kHandItemCommand, kAdvanceCommand, kRetreatCommand,
+                                    "召喚", "ゾロアスター", "ぼったくり", "黒ミサ", "ものまね"});
     if (m.isActor() || m.game.form.Command[m.s].selected < 0) return true;
     const std::string command = SelectedCommand(m.game, m.s);
     return std::find(kUnborrowable.begin(), kUnborrowable.end(), command) != kUnborrowable.end();

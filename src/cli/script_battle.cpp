@@ -27,12 +27,12 @@ struct PanelList {
 };
 
 // name, list, Click, KeyPress
-constexpr std::array<PanelList, 2> kPanelLists{{
+constexpr auto kPanelLists = std::to_array<PanelList>({
     {"command", [](Game& g, SlotIndex s) -> ListBox& { return g.form.Command[s]; }, ShowCommandDescription,
      CommandListKey},
     {"item", [](Game& g, SlotIndex s) -> ListBox& { return g.form.Item[s]; }, ShowItemDescription,
      ItemListKey},
-}};
+});
 
 struct KeyTarget {
     std::string_view name;
@@ -40,14 +40,14 @@ struct KeyTarget {
 };
 
 // control, its KeyPress
-constexpr std::array<KeyTarget, 6> kKeyTargets{{
+constexpr auto kKeyTargets = std::to_array<KeyTarget>({
     {"command", CommandListKey},
     {"item", ItemListKey},
     {"target", TargetKey},
     {"mode", ModeKey},
     {"status", StatusSheetKey},
     {"winch", StatusButtonKey},
-}};
+});
 
 const PanelList& ParsePanelList(const std::string& word) {
     for (const PanelList& row : kPanelLists)

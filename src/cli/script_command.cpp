@@ -25,7 +25,7 @@ struct CommandRow {
 };
 
 // keyword, handler
-constexpr std::array<CommandRow, 53> kCommands{{
+constexpr auto kCommands = std::to_array<CommandRow>({
     {"picture", PictureCommand},
     {"fighter", FighterCommand},
     {"set", SetCommand},
@@ -77,7 +77,7 @@ constexpr std::array<CommandRow, 53> kCommands{{
     {"no-field", NoFieldCommand},
     {"window", WindowCommand},
     {"layout", LayoutCommand},
-}};
+});
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

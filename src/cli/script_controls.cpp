@@ -16,7 +16,7 @@ struct SlotControl {
 };
 
 // name, its visibility, slots that have it
-constexpr std::array<SlotControl, 18> kSlotControls{{
+constexpr auto kSlotControls = std::to_array<SlotControl>({
     {"View", [](const Game& g, SlotIndex s) { return g.form.View[s].visible; }, kSlots},
     {"ViewUnder", [](const Game& g, SlotIndex s) { return g.form.ViewUnder[s].visible; }, kSlots},
     {"ViewFrame", [](const Game& g, SlotIndex s) { return g.form.ViewFrame[s].visible; }, kSlots},
@@ -35,7 +35,7 @@ constexpr std::array<SlotControl, 18> kSlotControls{{
     {"WinCh", [](const Game& g, SlotIndex s) { return g.form.WinCh[s].visible; }, kBattleSlots},
     {"StatusUnder", [](const Game& g, SlotIndex s) { return g.form.StatusUnder[s].visible; }, kBattleSlots},
     {"Status", [](const Game& g, SlotIndex s) { return g.form.Status[s].visible; }, kBattleSlots},
-}};
+});
 
 struct WindowControl {
     std::string_view name;
@@ -43,7 +43,7 @@ struct WindowControl {
 };
 
 // name, its visibility
-constexpr std::array<WindowControl, 12> kWindowControls{{
+constexpr auto kWindowControls = std::to_array<WindowControl>({
     {"ReadyGo", [](const Game& g) { return g.form.ReadyGo.visible; }},
     {"Exi", [](const Game& g) { return g.form.Exi.visible; }},
     {"HScroll", [](const Game& g) { return g.form.HScroll.visible; }},
@@ -56,12 +56,12 @@ constexpr std::array<WindowControl, 12> kWindowControls{{
     {"NoField", [](const Game& g) { return g.form.NoField.visible; }},
     {"File1", [](const Game& g) { return g.form.File1.visible; }},
     {"TFiles", [](const Game& g) { return g.form.TFiles.visible; }},
-}};
+});
 
 // Names of the focus holders, in the order of FocusControl.
-constexpr std::array<std::string_view, 13> kFocusNames = {
-    "none",      "Command", "Item",    "Status",      "WinCh",       "ViewUnder", "Mode",
-    "LetsClose", "ReadyGo", "NoField", "LetsOpen(0)", "LetsOpen(1)", "Drive1"};
+constexpr auto kFocusNames = std::to_array<std::string_view>(
+    {"none", "Command", "Item", "Status", "WinCh", "ViewUnder", "Mode", "LetsClose", "ReadyGo", "NoField",
+     "LetsOpen(0)", "LetsOpen(1)", "Drive1"});
 
 } // namespace
 

@@ -67,11 +67,11 @@ constexpr std::array kNumericFields{
 };
 
 // name, the slot's array, its length
-constexpr std::array<ByteArrayField, 3> kByteArrayFields{{
+constexpr auto kByteArrayFields = std::to_array<ByteArrayField>({
     {"proficiency", [](FighterTable& f, SlotIndex s) { return f.proficiency[s].data(); }, kWeaponKinds},
     {"affinity", [](FighterTable& f, SlotIndex s) { return f.affinity[s].data(); }, kElements},
     {"weaponElements", [](FighterTable& f, SlotIndex s) { return f.weaponElements[s].data(); }, kElements},
-}};
+});
 
 template <auto Member> constexpr GameField Scalar(std::string_view name, std::int64_t min, std::int64_t max) {
     using Value = std::remove_cvref_t<decltype(std::declval<Game&>().*Member)>;

@@ -26,7 +26,7 @@ void ClearMarks(Game& game, SlotIndex) {
 }
 
 // event, control, slotted, handler
-constexpr std::array<MouseEvent, 19> kMouseEvents{{
+constexpr auto kMouseEvents = std::to_array<MouseEvent>({
     {"click", "background", false, [](Game& g, SlotIndex) { DiscardSelectedItem(g); }},
     {"click", "picture", true, ClickTarget},
     {"click", "cursor", true, ClickTarget},
@@ -46,7 +46,7 @@ constexpr std::array<MouseEvent, 19> kMouseEvents{{
     {"mouseup", "command", true, OpenItemList},
     {"mouseup", "item", true, ClickItemEntry},
     {"mouseup", "status", true, CollapseStatusSheet},
-}};
+});
 
 std::string Controls(std::string_view event) {
     std::string names;

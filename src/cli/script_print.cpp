@@ -49,7 +49,7 @@ std::string TensionBarText(const Label& bar) {
 }
 
 // name, what it prints, slots that have it
-constexpr std::array<PrintRow, 20> kPrintRows{{
+constexpr auto kPrintRows = std::to_array<PrintRow>({
     {"hp", [](Script& s, SlotIndex slot) { return s.game.form.HP[slot].text; }, kBattleSlots},
     {"mp", [](Script& s, SlotIndex slot) { return s.game.form.MP[slot].text; }, kBattleSlots},
     {"commands", [](Script& s, SlotIndex slot) { return ListText(s.game.form.Command[slot]); }, kSlots},
@@ -93,7 +93,7 @@ constexpr std::array<PrintRow, 20> kPrintRows{{
      kBattleSlots},
     {"status", [](Script& s, SlotIndex slot) { return OneLine(s.game.form.Status[slot].text); },
      kBattleSlots},
-}};
+});
 
 struct GameRow {
     std::string_view name;
@@ -101,7 +101,7 @@ struct GameRow {
 };
 
 // name, what it prints
-constexpr std::array<GameRow, 8> kGameRows{{
+constexpr auto kGameRows = std::to_array<GameRow>({
     {"background", [](Script& s) { return ColourText(s.game.form.backColour); }},
     {"party", [](Script& s) { return Num(s.game.partySize[0]) + " " + Num(s.game.partySize[1]); }},
     {"unusedRolls", [](Script& s) { return Num(static_cast<std::int64_t>(s.random.unused())); }},
@@ -115,7 +115,7 @@ constexpr std::array<GameRow, 8> kGameRows{{
     {"summonMarker", [](Script& s) { return Quoted(s.game.form.Exi.caption); }},
     {"mimicInProgress", [](Script& s) { return std::string(s.game.form.Exi.visible ? "0" : "1"); }},
     {"focus", [](Script& s) { return FocusText(s.game); }},
-}};
+});
 
 void RequireSlotHas(SlotIndex slot, int slots, std::string_view name) {
     if (slot >= slots)

@@ -35,18 +35,18 @@ std::string MusicText(Script& script) {
 }
 
 std::string_view IconName(MessageIcon icon) {
-    static constexpr std::array<std::string_view, 5> kNames = {"none", "information", "warning", "error",
-                                                               "question"};
+    static constexpr auto kNames =
+        std::to_array<std::string_view>({"none", "information", "warning", "error", "question"});
     return kNames[static_cast<std::size_t>(icon)];
 }
 
 std::string_view ButtonsName(MessageButtons buttons) {
-    static constexpr std::array<std::string_view, 3> kNames = {"ok", "okcancel", "yesno"};
+    static constexpr auto kNames = std::to_array<std::string_view>({"ok", "okcancel", "yesno"});
     return kNames[static_cast<std::size_t>(buttons)];
 }
 
 std::string_view AnswerName(MessageAnswer answer) {
-    static constexpr std::array<std::string_view, 4> kNames = {"ok", "cancel", "yes", "no"};
+    static constexpr auto kNames = std::to_array<std::string_view>({"ok", "cancel", "yes", "no"});
     return kNames[static_cast<std::size_t>(answer)];
 }
 
@@ -67,12 +67,12 @@ struct Record {
 };
 
 // name, its lines
-constexpr std::array<Record, 4> kRecords{{
+constexpr auto kRecords = std::to_array<Record>({
     {"transcript", TranscriptText},
     {"sounds", SoundsText},
     {"music", MusicText},
     {"dialogs", DialogsText},
-}};
+});
 
 const Record* FindRecord(std::string_view name) {
     for (const Record& record : kRecords)

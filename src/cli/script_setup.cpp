@@ -69,7 +69,7 @@ struct FighterKey {
 };
 
 // key, what its value sets
-constexpr std::array<FighterKey, 11> kFighterKeys{{
+constexpr auto kFighterKeys = std::to_array<FighterKey>({
     {"name", [](RequestedFighter& f, const std::string& v) { f.name = v; }},
     {"element",
      [](RequestedFighter& f, const std::string& v) { f.element = ParseInteger(v, 0, 9, "element"); }},
@@ -82,7 +82,7 @@ constexpr std::array<FighterKey, 11> kFighterKeys{{
     {"height", [](RequestedFighter& f, const std::string& v) { f.height = PictureSide(v, "height"); }},
     {"weapon", [](RequestedFighter& f, const std::string& v) { f.weapon = RequireWeapon(v); }},
     {"accessory", [](RequestedFighter& f, const std::string& v) { f.accessory = RequireAccessory(v); }},
-}};
+});
 
 void ApplyFighterKey(RequestedFighter& wanted, const std::string& word) {
     const std::size_t equals = word.find('=');

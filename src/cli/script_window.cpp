@@ -57,7 +57,7 @@ struct ValueRow {
 };
 
 // name, what it prints for the kinds that have it
-const std::array<ValueRow, 21> kControlValues{{
+const auto kControlValues = std::to_array<ValueRow>({
     {"rect",
      [](const Seen& s) {
          return ShowValue(
@@ -142,7 +142,7 @@ const std::array<ValueRow, 21> kControlValues{{
      [](const Seen& s) {
          return ShowValue(s.control, [](const Timer& c) { return Num(c.intervalMs) + " ms"; });
      }},
-}};
+});
 
 std::string ControlValue(const Seen& seen, const std::string& name) {
     for (const ValueRow& row : kControlValues) {

@@ -15,8 +15,8 @@ namespace vk2 {
 struct Game;
 
 // The file list shows pictures and fighter files.
-inline constexpr std::array<std::string_view, 6> kBrowserExtensions{"bmp",  "gif", "jpg",
-                                                                    "jpeg", "vk2", "png"};
+inline constexpr auto kBrowserExtensions =
+    std::to_array<std::string_view>({"bmp", "gif", "jpg", "jpeg", "vk2", "png"});
 
 // The panel's caption while a search runs, after its first three characters.
 inline constexpr std::string_view kSearching = "　検索中…";

@@ -35,7 +35,7 @@ constexpr Colour kWindowBackground = kWhite;
 constexpr const char* kEntryLine = "入場！";
 
 // The menus whose slot items become usable once the slot holds a fighter.
-constexpr std::array<const char*, 3> kSlotMenus{"mnuClose", "mnuSave", "mnuRecover"};
+constexpr auto kSlotMenus = std::to_array<const char*>({"mnuClose", "mnuSave", "mnuRecover"});
 
 // A random walk descends at most this often; and since a draw that finds the start folder empty
 // counts no descent, at most this many such draws are made before the walk gives up.

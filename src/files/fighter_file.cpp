@@ -51,7 +51,7 @@ constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 // line, highest value, field (proficiencies, by the medal rule, are read on their own)
-constexpr std::array<NumberLine, 12> kNumberLines{{
+constexpr auto kNumberLines = std::to_array<NumberLine>({
     {12, kBowGun, [](FighterRecord& r, std::int64_t v) { r.equippedKind = static_cast<std::uint8_t>(v); }},
     {21, 255, [](FighterRecord& r, std::int64_t v) { r.level = static_cast<std::uint8_t>(v); }},
     {22, kHoly, [](FighterRecord& r, std::int64_t v) { r.element = static_cast<std::uint8_t>(v); }},
@@ -64,7 +64,7 @@ constexpr std::array<NumberLine, 12> kNumberLines{{
     {30, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.redSum = static_cast<std::int16_t>(v); }},
     {31, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.greenSum = static_cast<std::int16_t>(v); }},
     {32, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.blueSum = static_cast<std::int16_t>(v); }},
-}};
+});
 
 // Line numbers in messages count from 1, as a text editor shows them.
 std::string LineLabel(int line) {

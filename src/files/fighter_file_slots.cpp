@@ -13,7 +13,7 @@ namespace vk2 {
 namespace {
 
 constexpr int kBothSidesItem = 10;
-constexpr std::array<int, 2> kWholeSideItems{3, 8};
+constexpr auto kWholeSideItems = std::to_array<int>({3, 8});
 
 constexpr std::string_view kSaved = "セーブしました。";
 constexpr std::string_view kNotSaved = "セーブできませんでした。";

@@ -144,7 +144,7 @@ struct LineRule {
 };
 
 // first line, last line, reader (line 0 is always empty)
-constexpr std::array<LineRule, 9> kLineRules{{
+constexpr auto kLineRules = std::to_array<LineRule>({
     {1, 1, ReadFolder},
     {2, 2, ReadBackground},
     {3, 4, ReadPartySize},
@@ -154,7 +154,7 @@ constexpr std::array<LineRule, 9> kLineRules{{
     {31, 31, ReadComboSetting},
     {32, 32, ReadRandomMode},
     {33, 33, ReadSpeed},
-}};
+});
 
 std::optional<std::string> DecodeLine(std::string_view raw, bool utf8) {
     if (raw.size() > kMaxLineBytes || HoldsControlBytes(raw)) return std::nullopt;

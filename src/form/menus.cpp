@@ -7,10 +7,10 @@ namespace vk2 {
 namespace {
 
 // Captions of the eleven-item per-slot numbering.
-constexpr std::array<const char*, 11> kSlotCaptions = {
-    "左 １", "左 ２", "左 ３", "左 全員", "-", "右 １", "右 ２", "右 ３", "右 全員", "-", "左右 全員"};
-constexpr std::array<const char*, 11> kSlotKeys = {"F1", "F2", "F3", "F4", "",  "F5",
-                                                   "F6", "F7", "F8", "",   "F9"};
+constexpr auto kSlotCaptions = std::to_array<const char*>(
+    {"左 １", "左 ２", "左 ３", "左 全員", "-", "右 １", "右 ２", "右 ３", "右 全員", "-", "左右 全員"});
+constexpr auto kSlotKeys =
+    std::to_array<const char*>({"F1", "F2", "F3", "F4", "", "F5", "F6", "F7", "F8", "", "F9"});
 
 // One per-slot menu: its items take the shared captions, and keys with the given modifier prefix.
 std::vector<MenuItem> SlotItems(const std::string& name, const std::string& modifiers, bool enabled) {
@@ -37,8 +37,9 @@ std::uint64_t Digest(const std::string& name, int index) {
 }
 
 std::vector<MenuItem> MusicItems() {
-    constexpr std::array<const char*, 11> keys = {"Ctrl+P", "Ctrl+Y", "Ctrl+U", "Ctrl+I", "Ctrl+O", "Ctrl+H",
-                                                  "Ctrl+J", "Ctrl+K", "Ctrl+L", "Ctrl+N", "Ctrl+M"};
+    constexpr auto keys =
+        std::to_array<const char*>({"Ctrl+P", "Ctrl+Y", "Ctrl+U", "Ctrl+I", "Ctrl+O", "Ctrl+H", "Ctrl+J",
+                                    "Ctrl+K", "Ctrl+L", "Ctrl+N", "Ctrl+M"});
     std::vector<MenuItem> items;
     for (int i = 0; i < 11; ++i) items.push_back({"mnuBGM", i, i == 0 ? "なし" : "", keys[i], i == 0});
     items.push_back({"mnuSEoff", -1, "効果音オフ", "Ctrl+T"});

@@ -29,7 +29,7 @@ struct ElementRule {
 };
 
 // element, condition on the sums (the first rule that holds decides; otherwise 無)
-constexpr std::array<ElementRule, 9> kElementRules{{
+constexpr auto kElementRules = std::to_array<ElementRule>({
     {kHoly, [](int r, int g, int b) { return r >= 3501 && g >= 3501 && b >= 3501 && std::abs(r - b) >= 91; }},
     {kDark, [](int r, int g, int b) { return r <= 1689 && g <= 1689 && b <= 1689; }},
     {kWood, [](int r, int g, int b) { return g > b - 23 && g > r - 21 && g != r; }},
@@ -40,7 +40,7 @@ constexpr std::array<ElementRule, 9> kElementRules{{
     {kThunder, [](int r, int g, int b) { return std::abs(r - g) < 390 && r + g + b >= 7901 && b != g; }},
     {kCold, [](int r, int g, int b) { return std::abs(r - g) < 490 && b > g - 113 && r > g; }},
     {kFire, [](int r, int g, int b) { return r > b + 600 && r > g + 600; }},
-}};
+});
 
 struct LevelRow {
     int from;
@@ -49,7 +49,7 @@ struct LevelRow {
 };
 
 // d(1, 2) from, d(1, 2) to, level
-constexpr std::array<LevelRow, 8> kLevels{{
+constexpr auto kLevels = std::to_array<LevelRow>({
     {0, 0, 7},
     {1, 3, 6},
     {4, 9, 5},
@@ -58,7 +58,7 @@ constexpr std::array<LevelRow, 8> kLevels{{
     {44, 69, 2},
     {70, 98, 1},
     {99, 99, 0},
-}};
+});
 
 struct KindRow {
     int upTo;
@@ -66,14 +66,14 @@ struct KindRow {
 };
 
 // a up to, kind (unless a is a multiple of 6, which makes a knife user)
-constexpr std::array<KindRow, 6> kKindsByCode{{
+constexpr auto kKindsByCode = std::to_array<KindRow>({
     {15, kBowGun},
     {31, kStaff},
     {48, kAxe},
     {65, kSword},
     {82, kSpear},
     {99, kFist},
-}};
+});
 
 constexpr int kKindBonusBase = 10;
 

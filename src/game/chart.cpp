@@ -29,14 +29,14 @@ struct Point {
 
 // The hexagon's corners, clockwise from the top: HP, speed, defense, MP, spirit, attack.
 // x, y
-constexpr std::array<Point, 6> kHexagon{{
+constexpr auto kHexagon = std::to_array<Point>({
     {75, 15},
     {123, 43},
     {123, 99},
     {75, 127},
     {27, 99},
     {27, 43},
-}};
+});
 
 // A label glyph: '#' marks a lit pixel.
 using Glyph = std::array<std::string_view, 7>;
@@ -58,14 +58,14 @@ struct ChartLabel {
 };
 
 // left, top, glyphs
-constexpr std::array<ChartLabel, 6> kLabels{{
+constexpr auto kLabels = std::to_array<ChartLabel>({
     {70, 5, {&kGlyphH, &kGlyphP}},         // HP, above the top corner
     {127, 36, {&kGlyphSpeed, nullptr}},    // 速
     {127, 100, {&kGlyphDefense, nullptr}}, // 守
     {70, 131, {&kGlyphM, &kGlyphP}},       // MP, below the bottom corner
     {16, 100, {&kGlyphSpirit, nullptr}},   // 精
     {16, 36, {&kGlyphAttack, nullptr}},    // 攻
-}};
+});
 
 void PutPixel(RgbImage& image, std::int64_t x, std::int64_t y, Colour c) {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;

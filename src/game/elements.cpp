@@ -17,7 +17,7 @@ struct ElementRow {
 };
 
 // name, frame colour, affinity codes
-constexpr std::array<ElementRow, 10> kElementTable{{
+constexpr auto kElementTable = std::to_array<ElementRow>({
     {"無", Rgb(169, 169, 169), "333333333"},
     {"炎", Rgb(255, 0, 0), "753131533"},
     {"冷", Rgb(187, 187, 255), "173333533"},
@@ -28,7 +28,7 @@ constexpr std::array<ElementRow, 10> kElementTable{{
     {"木", Rgb(96, 221, 0), "113355733"},
     {"魔", Rgb(0, 0, 0), "333333371"},
     {"聖", Rgb(255, 248, 255), "333333317"},
-}};
+});
 
 constexpr bool IsElement(int e) {
     return e >= 0 && e < static_cast<int>(kElementTable.size());
@@ -93,7 +93,7 @@ struct WeaponElementRow {
 };
 
 // prefix, element carried by the basic attack
-constexpr std::array<WeaponElementRow, 15> kWeaponElementTable{{
+constexpr auto kWeaponElementTable = std::to_array<WeaponElementRow>({
     {"フレ", kFire},
     {"細雪", kCold},
     {"ウイ", kWind},
@@ -109,7 +109,7 @@ constexpr std::array<WeaponElementRow, 15> kWeaponElementTable{{
     {"真理", kHoly},
     {"セイ", kHoly},
     {"倶利", kHoly},
-}};
+});
 
 void ApplyWeapon(Game& game, SlotIndex slot, ElementCodes& a) {
     const std::string prefix = Left(game.f.weapon[slot], 2);

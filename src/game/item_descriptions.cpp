@@ -77,12 +77,12 @@ struct ItemCommandRow {
 };
 
 // command, actionCode
-constexpr std::array<ItemCommandRow, 4> kItemCommands{{
+constexpr auto kItemCommands = std::to_array<ItemCommandRow>({
     {kHandItemCommand, 65},
     {"ぼったくり", 197},
     {"黒ミサ", 198},
     {"ゾロアスター", 200},
-}};
+});
 
 void DescribeItem(Game& game, SlotIndex slot, const ListEntry& entry) {
     if (entry.number >= kItemWeaponBase) {

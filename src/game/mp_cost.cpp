@@ -30,7 +30,7 @@ struct ElementAccessoryRow {
 
 // accessory, keys whose entries cost 1, whole entries that cost 1
 // clang-format off
-constexpr std::array<ElementAccessoryRow, 6> kElementAccessories{{
+constexpr auto kElementAccessories = std::to_array<ElementAccessoryRow>({
     {"火龍のうろこ", {"ファ", "鬼火", "聖火", "クリ", "バー", "火の", "プラ", "溶岩"}, {}},
     {"寒椿の櫛", {"つら", "ダイ", "樹氷", "液体", "大氷", "氷の", "ブリ", "永久", "コキ"}, {}},
     {"トルマリン", {"レー", "サン", "召雷", "輝の", "帯電", "バー", "疾風", "溶岩", "永久", "地下", "土砂", "鉱毒",
@@ -38,7 +38,7 @@ constexpr std::array<ElementAccessoryRow, 6> kElementAccessories{{
     {"かざぐるま", {"ブリ", "かま", "ソニ", "マハ", "暴風", "砂嵐", "疾風", "気の", "魔界"}, {}},
     {"マーメイドティアラ", {"地下", "水の", "アク", "ポイ", "大津", "クラ", "ドッ", "暴風", "船幽"}, {}},
     {"フラワークラウン", {"樹の", "リー", "バイ", "狂気", "いば", "養分", "ジギ", "夾竹", "沙羅", "樹氷"}, {}},
-}};
+});
 // clang-format on
 
 template <std::size_t N> bool Holds(const std::array<std::string_view, N>& names, std::string_view name) {

@@ -16,7 +16,7 @@ namespace {
 inline constexpr std::string_view kShowStatusCaption = "ｽﾃｰﾀｽ参照";
 
 // The status sheet slides inside its frame between these tops.
-inline constexpr std::array<int, 3> kSheetTops = {0, -77, -152};
+inline constexpr auto kSheetTops = std::to_array<int>({0, -77, -152});
 inline constexpr int kSheetOpenHeight = 246;
 inline constexpr int kSheetOpenLeft = -2;
 
@@ -50,8 +50,8 @@ const std::string& SelectedCommand(const Game& game, SlotIndex slot) {
 }
 
 bool IsItemCommand(std::string_view command) {
-    static constexpr std::array<std::string_view, 5> kItemCommands = {kUseItemCommand, kHandItemCommand,
-                                                                      "ゾロアスター", "黒ミサ", "ぼったくり"};
+    static constexpr auto kItemCommands = std::to_array<std::string_view>(
+        {kUseItemCommand, kHandItemCommand, "ゾロアスター", "黒ミサ", "ぼったくり"});
     return std::find(kItemCommands.begin(), kItemCommands.end(), command) != kItemCommands.end();
 }
 

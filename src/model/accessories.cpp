@@ -11,7 +11,7 @@ namespace {
 
 // name, description lines, traits
 // clang-format off
-constexpr std::array<AccessoryCatalogueRow, 23> kAccessories{{
+constexpr auto kAccessories = std::to_array<AccessoryCatalogueRow>({
     {"仕置きのかんざし", {"会心の一撃が", "出やすくなる。"}, kKeenCriticals},
     {"コバルトの的", {"単体魔法によるダメージを", "全て無効化。しかも自動的", "に仲間をかばう。"}, kDrawsSpells},
     {"勲章", {"全種類の武器熟練度が", "99になる。"}},
@@ -35,7 +35,7 @@ constexpr std::array<AccessoryCatalogueRow, 23> kAccessories{{
     {"レッドローズ", {"炎属性ダメージを吸収。"}},
     {"ブルーローズ", {"冷・水属性ダメージを吸収。"}},
     {"堕天使の羽根", {"聖属性ダメージを無効化し、", "魔属性ダメージを吸収。"}},
-}};
+});
 // clang-format on
 
 const AccessoryCatalogueRow* LookUpAccessory(std::string_view name) {

@@ -20,7 +20,7 @@ struct ProficiencyBaseRow {
 };
 
 // kind, above, below, peak, centre, multiplier, divisor
-constexpr std::array<ProficiencyBaseRow, 7> kProficiencyBases{{
+constexpr auto kProficiencyBases = std::to_array<ProficiencyBaseRow>({
     {kBowGun, -1, 20, 72, 8, 4, 1},
     {kStaff, 12, 35, 70, 25, 4, 1},
     {kAxe, 27, 52, 70, 40, 4, 1},
@@ -28,7 +28,7 @@ constexpr std::array<ProficiencyBaseRow, 7> kProficiencyBases{{
     {kSpear, 62, 87, 70, 75, 4, 1},
     {kFist, 77, 100, 75, 94, 4, 1},
     {kKnife, 20, 87, 33, 54, 1, 2},
-}};
+});
 
 } // namespace
 

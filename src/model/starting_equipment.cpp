@@ -19,7 +19,7 @@ constexpr bool BelowLevel4(const StartingTraits& t) {
 }
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 15> kKnives{{
+constexpr auto kKnives = std::to_array<WeaponRow>({
     {1, 1, "銀のフォーク"},
     {3, 9, "アイスピック"},
     {10, 10, "円空のノミ", NotDark},
@@ -39,10 +39,10 @@ constexpr std::array<WeaponRow, 15> kKnives{{
      [](const StartingTraits& t) {
          return ElementIn(t, {0, 2, 4});
      }},
-}};
+});
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 12> kBowsAndGuns{{
+constexpr auto kBowsAndGuns = std::to_array<WeaponRow>({
     {0, 15, "ボウガン"},
     {26, 28, "滋藤の弓"},
     {31, 32, "千里の弓"},
@@ -58,10 +58,10 @@ constexpr std::array<WeaponRow, 12> kBowsAndGuns{{
      [](const StartingTraits& t) {
          return ElementIn(t, {0, 8, 9});
      }},
-}};
+});
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 15> kStavesAndWhips{{
+constexpr auto kStavesAndWhips = std::to_array<WeaponRow>({
     {1, 1, "エシ・メサの杖", [](const StartingTraits& t) { return t.element == kNone; }},
     {3, 3, "プリンセスパラソル",
      [](const StartingTraits& t) {
@@ -89,10 +89,10 @@ constexpr std::array<WeaponRow, 15> kStavesAndWhips{{
      [](const StartingTraits& t) {
          return ElementIn(t, {7, 8});
      }},
-}};
+});
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 12> kAxesAndHammers{{
+constexpr auto kAxesAndHammers = std::to_array<WeaponRow>({
     {0, 0, "ぴよぴよハンマー", BelowLevel4},
     {1, 1, "うさぎの杵", BelowLevel4},
     {2, 12, "草刈り鎌", [](const StartingTraits& t) { return t.element != kWood; }},
@@ -105,10 +105,10 @@ constexpr std::array<WeaponRow, 12> kAxesAndHammers{{
     {83, 86, "山姥の鉈"},
     {87, 87, "ラスコリニコフ"},
     {92, 96, "釘バット"},
-}};
+});
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 13> kSwords{{
+constexpr auto kSwords = std::to_array<WeaponRow>({
     {0, 6, "木刀"},
     {35, 38, "シャムシール"},
     {43, 51, "クローバーレイピア"},
@@ -126,10 +126,10 @@ constexpr std::array<WeaponRow, 13> kSwords{{
     {78, 82, "白鷺"},
     {83, 84, "備前長船兼光"},
     {89, 99, "小太刀"},
-}};
+});
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 11> kSpears{{
+constexpr auto kSpears = std::to_array<WeaponRow>({
     {0, 21, "スティールランス"},
     {28, 32, "マサイの槍"},
     {43, 53, "海神の銛", [](const StartingTraits& t) { return t.element % 3 == 0; }},
@@ -148,10 +148,10 @@ constexpr std::array<WeaponRow, 11> kSpears{{
          return ElementIn(t, {0, 8});
      },
      "岩融"},
-}};
+});
 
 // c from, c to, weapon, condition, weapon when the condition fails
-constexpr std::array<WeaponRow, 10> kFistsAndClaws{{
+constexpr auto kFistsAndClaws = std::to_array<WeaponRow>({
     {0, 22, "ファイターグローブ"},
     {23, 24, "平和のためのミトン", [](const StartingTraits& t) { return t.greenSum % 5 == 3; },
      "キャットハンド"},
@@ -173,10 +173,10 @@ constexpr std::array<WeaponRow, 10> kFistsAndClaws{{
      [](const StartingTraits& t) {
          return !ElementIn(t, {0, 5, 8});
      }},
-}};
+});
 
 // kind, default weapon, given while the fist proficiency is below
-constexpr std::array<DefaultWeaponRow, 7> kDefaultWeapons{{
+constexpr auto kDefaultWeapons = std::to_array<DefaultWeaponRow>({
     {kKnife, "果物ナイフ", 45},
     {kBowGun, "吹き矢", 45},
     {kStaff, "ヒイラギの杖", 40},
@@ -184,10 +184,10 @@ constexpr std::array<DefaultWeaponRow, 7> kDefaultWeapons{{
     {kSword, "レギュラーソード", 45},
     {kSpear, "ショートスピアー", 45},
     {kFist, "", 0},
-}};
+});
 
 // n from, n to, item, item code
-constexpr std::array<ItemRow, 18> kStartingItems{{
+constexpr auto kStartingItems = std::to_array<ItemRow>({
     {0, 100, "バイタルドリンク", kItemConsumable},
     {124, 154, "時限爆弾", kItemConsumable},
     {169, 172, "悪魔の角笛", kItemConsumable},
@@ -206,7 +206,7 @@ constexpr std::array<ItemRow, 18> kStartingItems{{
     {888, 898, "仙人の桃", kItemConsumable},
     {911, 917, "天面鏡", kItemConsumable},
     {969, 999, "マンドラゴラ", kItemConsumable},
-}};
+});
 
 constexpr Gift Accessory(std::string_view name) {
     return {Gift::Kind::Accessory, name, kItemAccessory};
@@ -217,7 +217,7 @@ constexpr Gift Item(std::string_view name, ItemCode code) {
 constexpr Gift kByElement{Gift::Kind::AccessoryByElement};
 
 // m spans, gift, condition, gift when the condition fails
-constexpr std::array<AccessoryRow, 26> kAccessoryRows{{
+constexpr auto kAccessoryRows = std::to_array<AccessoryRow>({
     {{{{1, 1}, {5, 5}}}, Accessory("仕置きのかんざし")},
     {{{{25, 25}}}, Accessory("コバルトの的")},
     {{{{40, 40}}}, Accessory("勲章")},
@@ -254,15 +254,15 @@ constexpr std::array<AccessoryRow, 26> kAccessoryRows{{
     {{{{975, 998}}},
      Accessory("エレメンタルリング"),
      [](const StartingTraits& t) { return t.element != kNone; }},
-}};
+});
 
 // element, accessory
-constexpr std::array<ElementAccessoryRow, 4> kElementAccessories{{
+constexpr auto kElementAccessories = std::to_array<ElementAccessoryRow>({
     {kCold, "寒椿の櫛"},
     {kWind, "かざぐるま"},
     {kWater, "マーメイドティアラ"},
     {kWood, "フラワークラウン"},
-}};
+});
 
 constexpr bool Covers(const AccessoryRow& row, int m) {
     return std::any_of(row.spans.begin(), row.spans.end(),

@@ -12,7 +12,7 @@ namespace {
 // name, kind, attack, speed, long reach, element of the basic attack, description lines,
 // {hp, mp, defense, spirit} bonus, wielder element and its attack, trait, element it breaks
 // clang-format off
-constexpr std::array<WeaponCatalogueRow, 100> kWeapons{{
+constexpr auto kWeapons = std::to_array<WeaponCatalogueRow>({
     {"銀のフォーク", kKnife, 15, 0, false, kNone, {"攻撃力は弱いが、ときどき", "魔属性の敵を即死させる。"}},
     {"アイスピック", kKnife, 53, 0, false, kNone, {"冷属性の敵に対して", "会心の一撃が出やすい。"}, {}, kNone, 0, WeaponTrait::None, kCold},
     {"円空のノミ", kKnife, 32, 0, false, kNone, {"仏師円空が使った彫刻刀。", "回復不能な傷を刻み込む。"}, {}, kNone, 0, WeaponTrait::CarvesWounds},
@@ -113,7 +113,7 @@ constexpr std::array<WeaponCatalogueRow, 100> kWeapons{{
     {"ドラゴンクロー", kFist, 135, 0, false, kNone, {"飛龍の爪を取り付けた手甲｡"}},
     {"虎咬", kFist, 122, 0, false, kNone, {"獲物に喰らいつく虎の如く", "敵を仕留める爪｡"}},
     {"極楽鳥の爪", kFist, 144, 0, false, kNone, {"攻撃と同時にステータス", "異常を相手に移す｡"}},
-}};
+});
 // clang-format on
 
 const WeaponCatalogueRow* LookUpWeapon(std::string_view name) {

@@ -95,7 +95,7 @@ std::vector<int> StoredRowOrder(int height, bool interlaced) {
         for (int y = 0; y < height; ++y) order.push_back(y);
         return order;
     }
-    constexpr std::array<std::pair<int, int>, 4> kPasses{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
+    constexpr auto kPasses = std::to_array<std::pair<int, int>>({{0, 8}, {4, 8}, {2, 4}, {1, 2}});
     for (const auto& [start, step] : kPasses)
         for (int y = start; y < height; y += step) order.push_back(y);
     return order;

@@ -165,12 +165,12 @@ inline constexpr auto kChargedCommands = std::to_array<Candidate>({
 });
 
 // Commands of ally care that still go for a random target.
-inline constexpr std::array<std::string_view, 4> kRandomTargetCommands = {kFightCommand, "インフェクション",
-                                                                          "吸血", "養分吸収"};
+inline constexpr auto kRandomTargetCommands =
+    std::to_array<std::string_view>({kFightCommand, "インフェクション", "吸血", "養分吸収"});
 
 // Items worth using instead of handing one over; the last one present wins.
-inline constexpr std::array<std::string_view, 3> kItemsBeforeGiving = {"レムの振り子", "天狗の葉うちわ",
-                                                                       "雷神太鼓"};
+inline constexpr auto kItemsBeforeGiving =
+    std::to_array<std::string_view>({"レムの振り子", "天狗の葉うちわ", "雷神太鼓"});
 
 std::uint8_t Counter(const Game& game, SlotIndex s, int k) {
     return game.f.counter(s, k);

@@ -18,14 +18,14 @@ struct Frame {
 };
 
 // Kilobits per second by bitrate index 1-14, for MPEG-1 layers I, II, III and MPEG-2/2.5 layers I, II/III.
-constexpr std::array<std::array<int, 14>, 5> kBitrates{{
+constexpr auto kBitrates = std::to_array<std::array<int, 14>>({
     {32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
     {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
     {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
     {32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
     {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-}};
-constexpr std::array<int, 3> kMpeg1Rates{44100, 48000, 32000};
+});
+constexpr auto kMpeg1Rates = std::to_array<int>({44100, 48000, 32000});
 
 std::optional<Frame> FrameAt(std::span<const std::uint8_t> bytes, std::size_t at) {
     if (bytes.size() - at < 4) return std::nullopt;

@@ -100,12 +100,12 @@ std::optional<MusicCommand> ParsePlay(const std::vector<Token>& tokens) {
 }
 
 std::optional<MusicCommand> ParseStatus(const std::vector<Token>& tokens) {
-    static constexpr std::array<std::pair<std::string_view, MusicStatusItem>, 4> kItems{{
+    static constexpr auto kItems = std::to_array<std::pair<std::string_view, MusicStatusItem>>({
         {"length", MusicStatusItem::Length},
         {"position", MusicStatusItem::Position},
         {"mode", MusicStatusItem::Mode},
         {"tempo", MusicStatusItem::Tempo},
-    }};
+    });
     if (tokens.size() != 3) return std::nullopt;
     for (const auto& [word, item] : kItems) {
         if (!Is(tokens[2], word)) continue;

@@ -223,14 +223,14 @@ constexpr std::array kEventRows{
 };
 
 // The panel's controls whose keys reach the panel's key handler (the recent-files box has its own).
-constexpr std::array<std::string_view, 14> kPanelKeyControls{
-    "Scouting", "Drive1",     "Dir1",     "File1",       "TFiles",   "NextFile",  "Groups",
-    "Levels",   "ChartLabel", "ItemPrev", "RandomScout", "LetsOpen", "LetsClose", "NoField"};
+constexpr auto kPanelKeyControls = std::to_array<std::string_view>(
+    {"Scouting", "Drive1", "Dir1", "File1", "TFiles", "NextFile", "Groups", "Levels", "ChartLabel",
+     "ItemPrev", "RandomScout", "LetsOpen", "LetsClose", "NoField"});
 
 // The buttons whose Click a focused button's Enter or Space presses; WinCh takes its keys itself.
 // Exi, the window's cancel button, answers Esc alone: Enter on it would end the game unasked.
-constexpr std::array<std::string_view, 6> kPressedButtons{"ReadyGo", "LetsOpen", "LetsClose",
-                                                          "NoField", "NextFile", "WinCh"};
+constexpr auto kPressedButtons =
+    std::to_array<std::string_view>({"ReadyGo", "LetsOpen", "LetsClose", "NoField", "NextFile", "WinCh"});
 
 const EventRow* FindRow(const ControlId& id, ControlEvent event) {
     for (const EventRow& row : kEventRows)

@@ -34,7 +34,7 @@ void ToggleCheck(Game& game, const char* name) {
 }
 
 // name, indexed, top level, Click
-constexpr std::array<MenuHandler, 19> kMenuHandlers{{
+constexpr auto kMenuHandlers = std::to_array<MenuHandler>({
     {"mnuOpen", true, false, [](Game& g, int i) { OpenEntry(g, i); }},
     {"mnuSainyu", false, false, [](Game& g, int) { ReenterAll(g); }},
     {"mnuClose", true, false, [](Game& g, int i) { WithdrawFighters(g, i); }},
@@ -54,7 +54,7 @@ constexpr std::array<MenuHandler, 19> kMenuHandlers{{
     {"mnuBGM", true, false, [](Game& g, int i) { SelectMusic(g, i); }},
     {"mnuSEoff", false, false, [](Game& g, int) { ToggleCheck(g, "mnuSEoff"); }},
     {"mnuPause", false, true, [](Game& g, int) { TogglePause(g); }},
-}};
+});
 
 // A greyed menu greys its items too, shortcuts included.
 bool MenuOfItemEnabled(const Game& game, const MenuItem& item) {

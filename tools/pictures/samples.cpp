@@ -13,7 +13,7 @@ namespace {
 // name, format, painter,
 //     {sky top, sky bottom, ground, body, shade, accent, glow, vignette}, width, height, element, level, seed
 // clang-format off
-constexpr std::array<Sample, 30> kSamples{{
+constexpr auto kSamples = std::to_array<Sample>({
     {"炎の竜", "png", PaintDragon,
       {0x3a0d12, 0xd8501e, 0x4a1a10, 0xc8321e, 0x5e0e0e, 0xffc23a, 0xffa040, 0.3}, 360, 300, kFire, 5, 101},
     {"火山の夕暮れ", "jpg", PaintVolcano,
@@ -74,7 +74,7 @@ constexpr std::array<Sample, 30> kSamples{{
       {0x9e9a8a, 0xbab4a2, 0x8c8674, 0xa49c8a, 0x625c50, 0xe0c060, 0xf0eadc, 0.15}, 200, 200, kNone, 1, 2},
     {"霧の古城", "jpg", PaintCastle,
       {0xa8a290, 0xbab4a0, 0x6a6454, 0x9a9480, 0x6e6856, 0x8a6a50, 0xf0d8a0, 0.15}, 440, 250, kNone, 2, 3},
-}};
+});
 // clang-format on
 
 } // namespace

@@ -141,7 +141,7 @@ void StrikeAndPoison(Game& game, Action& action, const Spell& spell) {
 }
 
 // The elements this strike may take on, each only when the target is weak to it.
-constexpr std::array<Element, 4> kChosenElements{kFire, kWind, kEarth, kWood};
+constexpr auto kChosenElements = std::to_array<Element>({kFire, kWind, kEarth, kWood});
 
 void StrikeAtWeakness(Game& game, Action& action, const Spell& spell) {
     for (const Element e : kChosenElements) {

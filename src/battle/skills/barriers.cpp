@@ -55,7 +55,7 @@ constexpr std::string_view kMagicHalved = "魔法ダメージ半減。";
 
 // clang-format off
 //   key, reach, animation, counter, turns per spirit, turns, message, replace, rebuild affinities, sound after
-constexpr std::array<Protection, 13> kProtections{{
+constexpr auto kProtections = std::to_array<Protection>({
     {"アイスウォール", Reach::Target, SingleBarrier(kCold), kIceWallCounter, 0.05, 5, kPhysicalHalved, false, false},
     {"ウイ", Reach::Target, SingleBarrier(kWind), kWindGuardCounter, 0.05, 5, kPhysicalHalved, true, false},
     {"アー", Reach::Target, SingleBarrier(kEarth), kEarthProtectCounter, 0.05, 5, kPhysicalHalved, true, false},
@@ -70,7 +70,7 @@ constexpr std::array<Protection, 13> kProtections{{
     {"天面", Reach::Target, Mirror(Fixed(0xFFFFBB)), kMirrorCounter, 0, 12, "魔法を反射。", false, false},
     // Every element resisted while the counter reads 100.
     {"シル", Reach::Target, {EffectSlot::Target, 23, 6, Fixed(0x77DDFF), Fixed(0xFFFFFF), 92}, kElementFactorCounter, 0, 100, "全ての属性ダメージ半減。", false, true},
-}};
+});
 // clang-format on
 
 // A spirit beyond any byte-sized duration gives the longest protection there is.
@@ -177,7 +177,7 @@ void HideInLeaves(Game& game, Action& action) {
 
 // clang-format off
 //   key                handler
-constexpr std::array<KeyHandler, 20> kBarrierHandlers{{
+constexpr auto kBarrierHandlers = std::to_array<KeyHandler>({
     {"アイスウォール", RaiseProtection},
     {"ウイ", RaiseProtection},
     {"アー", RaiseProtection},
@@ -198,7 +198,7 @@ constexpr std::array<KeyHandler, 20> kBarrierHandlers{{
     {"因果", Retribution},
     {"霧が", HideInMist},
     {"木の", HideInLeaves},
-}};
+});
 // clang-format on
 
 } // namespace

@@ -19,9 +19,9 @@ namespace {
 
 // The skill families, each a table of its own keys.
 std::span<const std::span<const KeyHandler>> SkillFamilies() {
-    static const std::array<std::span<const KeyHandler>, 7> families{
-        AttackMagic(),        HealingHandlers(),     BarrierHandlers(),     StanceHandlers(),
-        AfflictionHandlers(), FieldEffectHandlers(), ItemHandlingHandlers()};
+    static const auto families = std::to_array<std::span<const KeyHandler>>(
+        {AttackMagic(), HealingHandlers(), BarrierHandlers(), StanceHandlers(), AfflictionHandlers(),
+         FieldEffectHandlers(), ItemHandlingHandlers()});
     return families;
 }
 
@@ -40,12 +40,12 @@ struct SharedKey {
 
 // clang-format off
 //   key     the first command when                               first command        second command
-constexpr std::array<SharedKey, 4> kSharedKeys{{
+constexpr auto kSharedKeys = std::to_array<SharedKey>({
     {"アイ", [](const Game& g, SlotIndex) { return g.actionCode == 6; }, {"アイスウォール", "アイテムをわたす"}},
     {"バイ", [](const Game& g, SlotIndex) { return g.actionCode >= 100; }, {"バイオスティング", "バイタルドリンク"}},
     {"プラ", [](const Game& g, SlotIndex a) { return SelectedCommand(g, a) == "プラズマ"; }, {"プラズマ", "プライドブレイク"}},
     {"大地", [](const Game& g, SlotIndex a) { return SelectedCommand(g, a) == "大地震"; }, {"大地震", "大地の恵み"}},
-}};
+});
 // clang-format on
 
 const SharedKey* FindSharedKey(std::string_view key) {

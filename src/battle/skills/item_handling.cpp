@@ -209,10 +209,18 @@ void Mimic(Game& game, Action& action) {
 
 // Commands a summoned fighter never uses: they would summon, copy, or only build up for a turn
 // the summoner does not get.
-constexpr std::array<std::string_view, 10> kUnsummonableCommands{
-    "召喚",       "修羅　相斬", "ものまね", "ゾロアスター", "黒ミサ",
-    "ぼったくり", "精神統一",   "瞑想",     "ラーニング",   "気合ため",
-};
+constexpr auto kUnsummonableCommands = std::to_array<std::string_view>({
+    "召喚",
+    "修羅　相斬",
+    "ものまね",
+    "ゾロアスター",
+    "黒ミサ",
+    "ぼったくり",
+    "精神統一",
+    "瞑想",
+    "ラーニング",
+    "気合ため",
+});
 
 bool IsUnsummonable(std::string_view command) {
     for (std::string_view excluded : kUnsummonableCommands)

@@ -136,14 +136,14 @@ struct Announcement {
 
 // clang-format off
 //   key, lines, actor box, tension, sound
-constexpr std::array<Announcement, 6> kAnnouncements{{
+constexpr auto kAnnouncements = std::to_array<Announcement>({
     {"ぼう", {"身を守っている…", ""}, false, 0, 0},
     {"修羅", {"刺し違える覚悟で", "敵の懐を狙う…"}, false, 0, 15},
     {"気合", {"力をみなぎらせている…", ""}, false, 5, 20},
     {"精神", {"心を研ぎ澄ませている…", ""}, false, 3, 11},
     {"瞑想", {"MP回復中…", ""}, true, -10, 11},
     {"ラー", {"敵の動きを観察…", ""}, true, 0, 16},
-}};
+});
 // clang-format on
 
 constexpr int kTensionMiddle = 50;
@@ -185,10 +185,10 @@ struct SelfStance {
 
 // clang-format off
 //   key, animation (on the actor), message, counter, value
-constexpr std::array<SelfStance, 2> kSelfStances{{
+constexpr auto kSelfStances = std::to_array<SelfStance>({
     {"夾竹", {EffectSlot::Target, 26, 9, Fixed(0xDDCCFF), Fixed(0x55DDAA), 94}, "美しい花を咲かせた。", kOleanderCounter, 5},
     {"カオ", {EffectSlot::Target, 26, 9, Fixed(0x999955), Fixed(0x664444), 181}, "混沌の源泉を垣間見た！", kWeaknessSeekerCounter, 1},
-}};
+});
 // clang-format on
 
 void TakeStance(Game& game, Action& action) {
@@ -423,8 +423,8 @@ constexpr Animation Sweet(Colour a, Colour b = 0xFFFFFF) {
     return {EffectSlot::Target, 27, 7, Fixed(a), Fixed(b), 92};
 }
 
-constexpr std::array<Stat, 6> kStats{Stat::Hp,      Stat::Mp,    Stat::Attack,
-                                     Stat::Defense, Stat::Speed, Stat::Spirit};
+constexpr auto kStats =
+    std::to_array<Stat>({Stat::Hp, Stat::Mp, Stat::Attack, Stat::Defense, Stat::Speed, Stat::Spirit});
 
 // The whole percentage is what the message shows; the share itself is the single-precision
 // value, so 8 % of 1000 is Int(79.99...) = 79.
@@ -441,8 +441,8 @@ void ChineseBun(Game& game, Action& action) {
 }
 
 // Names of the abilities the tricolour sweet raises, stat 1 to 6.
-constexpr std::array<std::string_view, 6> kRaisedNames{"最大HP、", "最大MP、",   "攻撃力、",
-                                                       "守備力、", "すばやさ、", "精神力、"};
+constexpr auto kRaisedNames = std::to_array<std::string_view>(
+    {"最大HP、", "最大MP、", "攻撃力、", "守備力、", "すばやさ、", "精神力、"});
 
 constexpr int kUirouLevel = 20;
 
@@ -456,7 +456,7 @@ void TricolourUirou(Game& game, Action& action) {
     while (b == a) b = 1 + DrawIndex(game, 6);
     int c = 1 + DrawIndex(game, 6);
     while (c == a || c == b) c = 1 + DrawIndex(game, 6);
-    const std::array<int, 3> order{c, b, a};
+    const std::array order{c, b, a};
     for (std::size_t n = 0; n < order.size(); ++n) {
         const Stat stat = kStats[order[n] - 1];
         AddToModifier(game.f, t, stat,
@@ -507,7 +507,7 @@ void Pirozhki(Game& game, Action& action) {
 
 // clang-format off
 //   key    handler
-constexpr std::array<KeyHandler, 32> kStanceHandlers{{
+constexpr auto kStanceHandlers = std::to_array<KeyHandler>({
     {"前進", ChangeRow},
     {"後退", ChangeRow},
     {"地盤", RaiseGround},
@@ -540,7 +540,7 @@ constexpr std::array<KeyHandler, 32> kStanceHandlers{{
     {"プチ", PetitChocolat},
     {"どん", AcornCookie},
     {"ピロ", Pirozhki},
-}};
+});
 // clang-format on
 
 } // namespace

@@ -41,12 +41,12 @@ struct SealedStat {
     int clearedCounter;
 };
 //                                     name        clearedCounter
-constexpr std::array<SealedStat, 4> kSealedStats{{
+constexpr auto kSealedStats = std::to_array<SealedStat>({
     {"精神力", kNoCounter},
     {"守備力", kNoCounter},
     {"すばやさ", kSpeedMarkCounter},
     {"攻撃力", kAdrenalineCounter},
-}};
+});
 
 // The tens digit names the stat (1-4), the units digit counts the turns left.
 std::uint8_t SealCounter(const Game& game, SlotIndex actor, int stat) {
@@ -165,11 +165,11 @@ struct DogmaOrder {
 };
 // By the roll mod 3.
 //                                      bond                       order
-constexpr std::array<DogmaOrder, 3> kDogmaOrders{{
+constexpr auto kDogmaOrders = std::to_array<DogmaOrder>({
     {Bond::HandOverEquipment, "「汝が装具、我に捧げよ」"},
     {Bond::CoverMaster, "「汝、我が盾となれ」"},
     {Bond::AttackOwnSide, "「汝が同胞を斬れ」"},
-}};
+});
 
 void Dogma(Game& game, Action& action) {
     const SlotIndex t = action.target;
@@ -236,7 +236,7 @@ void ThrowShuriken(Game& game, Action& action) {
     AdjustTension(game, action.actor, kShurikenTension);
 }
 
-constexpr std::array<KeyHandler, 8> kHandlers{{
+constexpr auto kHandlers = std::to_array<KeyHandler>({
     {"クラ", SealStat},       // クラムボン
     {"トラ", InflictTrauma},  // トラウマ
     {"八卦", RebornByBoard},  // 八卦盤
@@ -245,7 +245,7 @@ constexpr std::array<KeyHandler, 8> kHandlers{{
     {"帯電", Electrify},      // 帯電
     {"レッ", RedSpirit},      // レッドスピリット
     {"手裏", ThrowShuriken},  // 手裏剣
-}};
+});
 
 } // namespace
 

@@ -226,11 +226,11 @@ struct BreakStrike {
     void (*onConnect)(Game&, const Action&);
 };
 //                                  key     onConnect
-constexpr std::array<BreakStrike, 3> kBreakStrikes{{
+constexpr auto kBreakStrikes = std::to_array<BreakStrike>({
     {"スキ", BreakSkill},    // スキルブレイク
     {"メモ", BreakMemory},   // メモリーブレイク
     {"カロ", BreakCalories}, // カロリーブレイク
-}};
+});
 
 void StrikeAndBreak(Game& game, Action& action) {
     const auto power = static_cast<int>(Int(game.f.attack[action.actor] * kBreakStrikeRate));

@@ -50,14 +50,14 @@ struct Contract {
     std::string_view secondLine;
 };
 //                                firstLine                  secondLine
-constexpr std::array<Contract, 6> kContracts{{
+constexpr auto kContracts = std::to_array<Contract>({
     {"汝死せり時、その仲間に", "堕天使の羽根を与える…"},
     {"汝死せり時、その仲間に", "デスサイズを与える…"},
     {"汝死せり時、その仲間に", "罪の果実を与える…"},
     {"汝死せり時、その仲間に", "悪魔の角笛を与える…"},
     {"汝死せり時、", "その仇を道連れに…"},
     {"汝死せり時、", "仇なす者達に呪いを…"},
-}};
+});
 constexpr int kRollsPerContract = 3;
 
 // The contract always takes, and a new one replaces the old.
@@ -78,12 +78,12 @@ struct Proposition {
     std::string_view task;
 };
 //                                   span       task
-constexpr std::array<Proposition, 4> kPropositions{{
+constexpr auto kPropositions = std::to_array<Proposition>({
     {"以内に", "会心の一撃を出さなければ"},
     {"の間、", "一度でもアイテムを使ったら"},
     {"の間、", "一度でも眠ったら"},
     {"以内に", "敵に薬草を使わなければ"},
-}};
+});
 constexpr int kShortestProposition = 2;
 
 void ProclaimProposition(Game& game, Action& action) {
@@ -248,14 +248,14 @@ void Bury(Game& game, Action& action) {
 }
 
 //                                        key     handler
-constexpr std::array<KeyHandler, 6> kCurseHandlers{{
+constexpr auto kCurseHandlers = std::to_array<KeyHandler>({
     {"死神", SealContract},        // 死神との契約
     {"生老", TurnTheWheel},        // 生老病死
     {"神隠", SpiritAway},          // 神隠し
     {"世の", ProclaimProposition}, // 世の死を見つめる天の童
     {"死の", Strangle},            // 死の大絡
     {"土葬", Bury},                // 土葬
-}};
+});
 
 } // namespace
 

@@ -46,7 +46,7 @@ struct FinishingMove {
 // The rows are tried in order: a 無 fighter with a staff or whip gets オーシャンディバイド, never
 // マグヌス・オプス, and the last move is reached by 聖 fighters only.
 //  element   kinds   proficiencyAbove   signatureWeapon   name   marksSide   actionKind
-constexpr std::array<FinishingMove, 9> kFinishingMoves{{
+constexpr auto kFinishingMoves = std::to_array<FinishingMove>({
     {kWind, {kSword, kNoKind}, 79, "", "飛旋断", true, kKeepActionKind},
     {kCold, {kKnife, kNoKind}, 89, "細雪", "血肉よ紅い霜となれ", false, kKeepActionKind},
     {kFire, {kFist, kNoKind}, 79, "", "烈火焦魂拳", false, kKeepActionKind},
@@ -56,7 +56,7 @@ constexpr std::array<FinishingMove, 9> kFinishingMoves{{
     {kThunder, {kBowGun, kNoKind}, 79, "", "ジュピターストライク", false, kKeepActionKind},
     {kDark, {kStaff, kNoKind}, 79, "", "マグヌス・オプス", true, 0},
     {kHoly, {kFist, kAxe}, 79, "", "骨を砕きても謝すべし", false, kKeepActionKind},
-}};
+});
 
 // Named weapons that now and then (a roll below 3) strike with a move of their own.
 struct LuckyMove {
@@ -65,12 +65,12 @@ struct LuckyMove {
     bool onlyAgainstDark;
 };
 //                                     weapon        name              onlyAgainstDark
-constexpr std::array<LuckyMove, 4> kLuckyMoves{{
+constexpr auto kLuckyMoves = std::to_array<LuckyMove>({
     {"三途之舟漕", "黄泉送り", false},
     {"鏖殺大斧", "皆殺し", false},
     {"岩融", "刀狩り", false},
     {"銀のフォーク", "シルバーモーニング", true},
-}};
+});
 constexpr int kLuckyRollBelow = 3;
 
 bool Qualifies(const Game& game, SlotIndex actor, const FinishingMove& move) {
@@ -126,10 +126,9 @@ const HandlerIndex& TechniqueIndex() {
 // The technique families, each a table of its own keys. A plain strike is rewritten into the key of
 // the finishing move it becomes before the families are searched.
 std::span<const std::span<const KeyHandler>> TechniqueFamilies() {
-    static const std::array<std::span<const KeyHandler>, 7> families{
-        StrikeHandlers(), FinishingMoveHandlers(), AilmentTechniqueHandlers(),
-        BreakHandlers(),  AlterationHandlers(),    GiftHandlers(),
-        CurseHandlers()};
+    static const auto families = std::to_array<std::span<const KeyHandler>>(
+        {StrikeHandlers(), FinishingMoveHandlers(), AilmentTechniqueHandlers(), BreakHandlers(),
+         AlterationHandlers(), GiftHandlers(), CurseHandlers()});
     return families;
 }
 

@@ -132,7 +132,7 @@ constexpr int kAilmentDoses = 5;
 constexpr int kAilmentKinds = 8;
 constexpr int kAilmentDose = 3;
 // These three ailments never stack: a dose leaves them at one.
-constexpr std::array<int, 3> kSingleDoseAilments{kOilCounter, kConfusionCounter, kAgeingCounter};
+constexpr auto kSingleDoseAilments = std::to_array<int>({kOilCounter, kConfusionCounter, kAgeingCounter});
 constexpr std::uint8_t kPartialGuard = 1;
 constexpr int kMagnusTension = 49;
 

@@ -41,7 +41,7 @@ void GiveItem(Game& game, SlotIndex slot, const Gift& gift) {
 constexpr Animation kGrowAnimation{EffectSlot::Target, 20, 7, Fixed(0x50EEB0), Fixed(0x88EEDD), 23};
 
 //                          rolls               name              code
-constexpr std::array<Gift, 12> kPlants{{
+constexpr auto kPlants = std::to_array<Gift>({
     {{0, kNoRoll}, "天狗の葉うちわ", kItemTool},
     {{1, 11}, "毒消し草", kItemConsumable},
     {{2, kNoRoll}, "薬草", kItemConsumable},
@@ -54,7 +54,7 @@ constexpr std::array<Gift, 12> kPlants{{
     {{10, kNoRoll}, "ゴータミーの芥子粒", kItemConsumable},
     {{14, kNoRoll}, "高麗人参", kItemConsumable},
     {{15, kNoRoll}, "ブルーローズ", kItemAccessory},
-}};
+});
 
 // Gifts never look at how full the bag already is.
 void Grow(Game& game, Action& action) {
@@ -69,7 +69,7 @@ void Grow(Game& game, Action& action) {
 constexpr int kTreatSound = 93;
 
 //                          rolls              name              code
-constexpr std::array<Gift, 14> kSweets{{
+constexpr auto kSweets = std::to_array<Gift>({
     {{0, 2}, "どんぐりクッキー", kItemConsumable},
     {{1, kNoRoll}, "キャロットケーキ", kItemConsumable},
     {{3, kNoRoll}, "三色ういろう", kItemConsumable},
@@ -84,7 +84,7 @@ constexpr std::array<Gift, 14> kSweets{{
     {{13, kNoRoll}, "プチショコラ", kItemConsumable},
     {{14, kNoRoll}, "八ツ橋", kItemConsumable},
     {{15, kNoRoll}, "うさぎ餅", kItemConsumable},
-}};
+});
 
 // The key carries the sweet's name back, so the action's repeats hand over the same sweet.
 void Treat(Game& game, Action& action) {
@@ -150,13 +150,13 @@ void Resuscitate(Game& game, Action& action) {
 }
 
 //                                            key     handler
-constexpr std::array<KeyHandler, 5> kGiftHandlers{{
+constexpr auto kGiftHandlers = std::to_array<KeyHandler>({
     {"栽培", Grow},        // 栽培
     {"トリ", Treat},       // トリート
     {"うさ", EatRiceCake}, // the item うさぎ餅
     {"バク", Decompose},   // バクテリア分解
     {"通電", Resuscitate}, // 通電心肺蘇生
-}};
+});
 
 } // namespace
 

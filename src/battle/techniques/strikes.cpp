@@ -72,7 +72,7 @@ struct StrikeVariant {
     void (*onConnect)(Game&, const Action&);
 };
 //                                      key    seeksWeakness extraStrikes onConnect
-constexpr std::array<StrikeVariant, 8> kStrikeVariants{{
+constexpr auto kStrikeVariants = std::to_array<StrikeVariant>({
     {"たた", true, 0, WeaponEffectOnHit}, // たたかう
     {"おし", false, 0, nullptr},          // おしびたる
     {"二連", false, 1, nullptr},          // 二連撃
@@ -81,7 +81,7 @@ constexpr std::array<StrikeVariant, 8> kStrikeVariants{{
     {"突撃", false, 0, PushToBackRow},    // 突撃
     {"一期", false, 0, PartForever},      // 一期一会
     {"ああ", false, 0, nullptr},          // one strike of アアアアアアアア！！！
-}};
+});
 
 const StrikeVariant& VariantOf(std::string_view key) {
     for (const StrikeVariant& variant : kStrikeVariants)

@@ -105,11 +105,11 @@ struct BondOrder {
 };
 // By the roll mod 3; the wielder is the master.
 //                                   bond                       order
-constexpr std::array<BondOrder, 3> kBondOrders{{
+constexpr auto kBondOrders = std::to_array<BondOrder>({
     {Bond::HandOverEquipment, "「装備品を私に捧げなさい」"},
     {Bond::AttackOwnSide, "「仲間を攻撃しなさい」"},
     {Bond::CoverMaster, "「私を守りなさい」"},
-}};
+});
 
 void Enslave(Game& game, const Hit& hit) {
     const bool handkerchief = Wears(game.f, hit.target, kDreamDefence);
@@ -179,7 +179,7 @@ struct WeaponEffect {
     void (*apply)(Game&, const Hit&);
 };
 //                                             weapon            effect
-constexpr std::array<WeaponEffect, 11> kWeaponEffects{{
+constexpr auto kWeaponEffects = std::to_array<WeaponEffect>({
     {"オッカムの剃刀", CutCommand},
     {"忘れられたメス", MarkInBlood},
     {"一握の砂", ThrowSand},
@@ -191,7 +191,7 @@ constexpr std::array<WeaponEffect, 11> kWeaponEffects{{
     {"キリングサーベル", HastenAfterKill},
     {"うさぎの杵", TurnIntoCake},
     {"パラドクス", BreakBarriers},
-}};
+});
 
 } // namespace
 
