@@ -6,9 +6,12 @@ cd "$(dirname "$0")/.."
 dir=$1
 shift
 launcher=()
-# ccache, when the machine has it, lets several checkouts share their compiled objects.
+# ccache, when the machine has it, lets several checkouts and later runs share their compiled
+# objects. The precompiled headers are rebuilt with every tree, so ccache is told to judge them by
+# their contents, not their times.
 if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  ccache="env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache"
+  launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=$ccache" "-DCMAKE_C_COMPILER_LAUNCHER=$ccache")
 fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" -j2 ${BUILD_TARGET:+--target "$BUILD_TARGET"}

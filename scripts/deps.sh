@@ -3,7 +3,7 @@
 # scripts/deps.sh fuzz: also what the fuzz targets need (clang and its libFuzzer runtime).
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins
   libpng-dev libjpeg62-turbo-dev libgif-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-turbo-progs

@@ -215,8 +215,8 @@ Form::Form() {
     Sokudo.caption = "処理速度 （枠内をクリックで閉じる）";
     Sokudo.visible = false;
     // VK2_VERSION is the build's version number.
-    Version.text = std::string("Vellumark2 バージョン ") + VK2_VERSION + std::string(kCrLf) +
-                   std::string(kCrLf) + "どんな画像も戦士になる対戦ゲーム";
+    Version.text = "Vellumark2 バージョン " VK2_VERSION;
+    Version.text.append(kCrLf).append(kCrLf).append("どんな画像も戦士になる対戦ゲーム");
     Version.multiLine = true;
     Version.locked = true;
     Version.visible = false;
