@@ -2,7 +2,6 @@
 // white for a sensible target and grey for a useless or harmful one, with the mouse or the keys.
 #pragma once
 
-#include "battle/targeting.h"
 #include "core/colour.h"
 #include "game/turn.h"
 #include "model/fighter_table.h"
@@ -31,6 +30,9 @@ bool HasFallen(const Game& game, SlotIndex slot);
 // places the scroll bars over an oversized picture and, during a turn with a command chosen,
 // marks the targets the command would hit.
 void HoverSlot(Game& game, SlotIndex slot);
+
+// Back to the actor's command (or item) list, its panel shown again.
+void BackToChoiceList(Game& game, SlotIndex actor);
 
 // Shows slot's mark for the actor's command, grey when the greying rules advise against it.
 void MarkTarget(Game& game, SlotIndex actor, SlotIndex slot);
