@@ -17,6 +17,7 @@
 #include "core/text.h"
 #include "game/boxes.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/game.h"
 #include "game/layout.h"
 #include "game/mp_cost.h"
@@ -30,9 +31,6 @@ namespace {
 
 inline constexpr std::string_view kMimicCommand = "ものまね";
 inline constexpr std::string_view kChartCaption = "チャート";
-// The summon marker once a summon is over, and the one for a borrowed item that was not used up.
-inline constexpr std::string_view kSummonSettled = "000";
-inline constexpr std::string_view kBorrowedItemKept = "1";
 
 inline constexpr std::size_t kLearnedPosition = 2;
 inline constexpr int kBootyDraws = 10;
@@ -150,23 +148,23 @@ void CompleteSummon(Game& game, SlotIndex actor) {
     EndSummonPreview(game);
     if (ListEntry* chosen = game.form.Command[actor].selectedEntry())
         *chosen = {std::string(kSummonCommand), 0};
-    game.f.weapon[actor] = form.Scouting.caption;
-    game.f.accessory[actor] = form.ChartLabel.caption;
+    game.f.weapon[actor] = SummonerWeapon(game);
+    game.f.accessory[actor] = SummonerAccessory(game);
     form.ChartLabel.caption = kChartCaption;
     RecomputeStats(game, actor);
     ListBox& items = form.Item[actor];
-    if (form.Exi.caption == kBorrowedItemKept && items.count() > 0)
+    // a lent tool that was not used up goes back to its owner
+    if (SummonMarker(game) == kLentToolMarker && items.count() > 0)
         items.entries.erase(items.entries.begin());
-    form.Exi.caption = kSummonSettled;
+    form.Exi.caption = kSummonSettledMarker;
 }
 
 void SettleMp(Game& game, SlotIndex actor) {
-    std::string& marker = game.form.Exi.caption;
     if (PaysOwnMp(game)) {
         if (!PaysByItself(SelectedCommand(game, actor))) PayMpCost(game, actor);
-    } else if (marker == kSummonSettled) {
-        marker.clear();
-    } else if (!marker.empty()) {
+    } else if (SummonMarker(game) == kSummonSettledMarker) {
+        game.form.Exi.caption.clear();
+    } else if (SummonPending(game)) {
         CompleteSummon(game, actor);
     }
 }
@@ -189,7 +187,7 @@ void ReturnHiddenMembers(Game& game) {
 
 // A copied command does not cost the turn: the actor acts again at once.
 void EndMimicry(Game& game, SlotIndex actor) {
-    if (game.form.Exi.visible) return;
+    if (!MimicInProgress(game)) return;
     if (ListEntry* chosen = game.form.Command[actor].selectedEntry()) chosen->text = kMimicCommand;
     game.f.timeGauge[actor] = ToInt16(game.f.timeGauge[actor] + kTurnCost);
     game.form.Exi.visible = true;
@@ -278,7 +276,7 @@ void EndSummonPreview(Game& game) {
 
 void FinishAction(Game& game, FinishedAction& action) {
     const SlotIndex actor = action.actor;
-    if (game.form.Exi.caption.empty()) RunOwnTimedEffects(game, actor);
+    if (!SummonPending(game)) RunOwnTimedEffects(game, actor);
     LearnByWatching(game, actor);
     ReleaseOleanderSmoke(game, actor, action.target);
     RepeatReflections(game, action);

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "game/command_catalogue.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/equipment.h"
 #include "game/game.h"
 #include "game/item_descriptions.h"
@@ -88,7 +89,7 @@ void OpenItemList(Game& game, SlotIndex slot) {
     form.Item[slot].selected = -1;
     form.WinCh[slot].caption = kShowCommandsCaption;
     SelectItemEntry(game, slot, 0);
-    if (!form.Exi.caption.empty()) return; // a summoned fighter is using the list
+    if (SummonPending(game)) return; // a summoned fighter is using the list
     form.Chara[slot].visible = true;
     GiveFocus(game, FocusControl::Item, slot);
 }

@@ -151,13 +151,13 @@ void AdjustTensionBySpirit(Game& game, SlotIndex attacker) {
 void BreakBrainwashing(Game& game, SlotIndex target) {
     if (IsBrainwashed(game.f, target)) {
         BondOf(game.f, target) = 0;
-        Box(game, target) += std::string(kCrLf) + "洗脳が解けた。";
+        Box(game, target).append(kCrLf).append("洗脳が解けた。");
         return;
     }
     for (SlotIndex i = 0; i < kBattleSlots; ++i) {
         if (BondProtectorOf(game.f, i) != target) continue;
         BondOf(game.f, i) = 0;
-        Box(game, target) += std::string(kCrLf) + "洗脳が解けた。";
+        Box(game, target).append(kCrLf).append("洗脳が解けた。");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/counters.h"
 #include "battle/skills/skill_rules.h"
 #include "core/text.h"
+#include "game/control_state.h"
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/game.h"
@@ -115,7 +116,7 @@ void EmptySlot(Game& game, SlotIndex s) {
     game.f.learnedCount[s] = 0;
     PlaceMessageBox(game, s, 0);
     // A copied command carried out for another fighter keeps its own text in the box.
-    if (form.Exi.visible) form.Message[s].text = kWithdrawnLine;
+    if (!MimicInProgress(game)) form.Message[s].text = kWithdrawnLine;
     form.Message[s].visible = true;
     EndSeparation(game, s);
 }

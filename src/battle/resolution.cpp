@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "game/command_catalogue.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/game.h"
 #include "game/mp_cost.h"
 #include "game/panel.h"
@@ -65,7 +66,7 @@ void LoseTurnOnGreyMark(Game& game, SlotIndex actor, SlotIndex target) {
     box.text.clear();
     game.f.timeGauge[actor] = ToInt16(game.f.timeGauge[actor] - kTurnCost);
     game.phase = kPhaseClockRuns;
-    if (!game.form.Exi.caption.empty()) {
+    if (SummonPending(game)) {
         EndSummonPreview(game);
         game.form.Exi.caption.clear();
     }

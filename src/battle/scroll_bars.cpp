@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/numbers.h"
+#include "game/control_state.h"
 #include "game/game.h"
 #include "game/turn.h"
 
@@ -24,7 +25,7 @@ void SetScrollRange(ScrollBar& bar, int pictureSize, int boxSize, int pictureOff
 // on its outer side.
 void PlaceScrollBars(Game& game, SlotIndex slot) {
     const MenuItem* resize = game.form.menus.find("mnuResize");
-    if (!game.form.Exi.caption.empty() || (resize != nullptr && resize->checked)) return;
+    if (SummonPending(game) || (resize != nullptr && resize->checked)) return;
     game.scrollSlot = static_cast<std::int16_t>(slot);
     const SlotIndex placed = slot == kPreviewSlot && EnteringSlot(game.phase) >= 0 ? game.phase : slot;
     const Rect frame = game.form.ViewFrame[slot].rect;

@@ -6,6 +6,7 @@
 #include "cli/script_fields.h"
 #include "core/text.h"
 #include "files/entry.h"
+#include "game/control_state.h"
 #include "game/equipment.h"
 
 namespace vk2::cli {
@@ -112,8 +113,8 @@ constexpr auto kGameRows = std::to_array<GameRow>({
          return std::string(timer.enabled ? "enabled " : "disabled ") + Num(timer.intervalMs) + " ms";
      }},
     // The two flags the summon and mimic commands keep in Exi: its caption and its visibility.
-    {"summonMarker", [](Script& s) { return Quoted(s.game.form.Exi.caption); }},
-    {"mimicInProgress", [](Script& s) { return std::string(s.game.form.Exi.visible ? "0" : "1"); }},
+    {"summonMarker", [](Script& s) { return Quoted(std::string(SummonMarker(s.game))); }},
+    {"mimicInProgress", [](Script& s) { return std::string(MimicInProgress(s.game) ? "1" : "0"); }},
     {"focus", [](Script& s) { return FocusText(s.game); }},
 });
 

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "game/boxes.h"
+#include "game/control_state.h"
 #include "game/equipment.h"
 #include "game/game.h"
 #include "game/mp_cost.h"
@@ -26,7 +27,7 @@ struct CommandSituation {
     int items;
 
     std::uint8_t c(int k) const { return game.f.counter(slot, k); }
-    bool field(Colour marker) const { return game.form.backColour == marker; }
+    bool field(Colour marker) const { return FieldEffect(game) == marker; }
 };
 
 namespace {

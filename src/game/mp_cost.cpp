@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "game/boxes.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/game.h"
 
 namespace vk2 {
@@ -54,7 +55,7 @@ bool AccessoryMakesItCheap(const std::string& accessory, std::string_view key, s
 // A copied summon spends the whole MP: the copy has no half of its own to keep.
 std::int64_t SummonCost(const Game& game, SlotIndex slot) {
     const double mp = static_cast<double>(MpOf(game, slot));
-    return game.form.Exi.visible ? Int(mp * 0.5) : Int(mp);
+    return MimicInProgress(game) ? Int(mp) : Int(mp * 0.5);
 }
 
 // The cost before the broom and the field effect.
@@ -71,8 +72,8 @@ std::int64_t WithBroom(const Game& game, SlotIndex slot, std::int64_t cost) {
 }
 
 std::int64_t WithFieldEffect(const Game& game, std::int64_t cost) {
-    if (game.form.backColour == kMagneticAnomalyField) return cost * 3;
-    if (game.form.backColour == kGreyCrescentField) return 0;
+    if (FieldEffect(game) == kMagneticAnomalyField) return cost * 3;
+    if (FieldEffect(game) == kGreyCrescentField) return 0;
     return cost;
 }
 
@@ -97,12 +98,12 @@ void ComputeMpCost(Game& game, SlotIndex slot, int index) {
 }
 
 bool PaysOwnMp(const Game& game) {
-    return game.form.Exi.caption.empty() && game.form.Exi.visible;
+    return !SummonPending(game) && !MimicInProgress(game);
 }
 
 bool CommandRefusedForMp(const Game& game, SlotIndex slot) {
     const bool mpShort = MpOf(game, slot) < game.mpCost && PaysOwnMp(game);
-    const bool silenced = game.form.backColour == kSilentSnowField && game.mpCost > 0;
+    const bool silenced = FieldEffect(game) == kSilentSnowField && game.mpCost > 0;
     return mpShort || silenced;
 }
 

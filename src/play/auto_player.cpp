@@ -15,6 +15,7 @@
 #include "game/boxes.h"
 #include "game/command_catalogue.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/elements.h"
 #include "game/game.h"
 #include "game/item_descriptions.h"
@@ -177,7 +178,7 @@ std::uint8_t Counter(const Game& game, SlotIndex s, int k) {
 }
 
 bool Silenced(const Game& game) {
-    return game.form.backColour == kSilentSnowField;
+    return FieldEffect(game) == kSilentSnowField;
 }
 
 bool InFrontRow(const Game& game, SlotIndex s) {

@@ -22,6 +22,7 @@
 #include "game/boxes.h"
 #include "game/command_catalogue.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/game.h"
 #include "game/panel.h"
 #include "model/accessories.h"
@@ -146,7 +147,7 @@ void WorldTree(Game& game, Action& action) {
         // The tree's herb may be one item past the limit.
         if (items.count() > kItemLimit) return;
         items.add(std::string(kHerb), kItemConsumable);
-        AppendLine(game, j, std::string(kHerb) + "を獲得。");
+        AppendLine(game, j, std::string(kHerb).append("を獲得。"));
     });
 }
 
@@ -240,9 +241,6 @@ bool HasUsableItem(const ListBox& items) {
 }
 
 // The summoned fighter's markers for the end of the action.
-constexpr std::string_view kSummonStarted = "2";
-constexpr std::string_view kConsumableLent = "0";
-constexpr std::string_view kToolLent = "1";
 
 // The summoned fighter uses one of its items: it is lent to the top of the actor's bag.
 void LendItem(Game& game, SlotIndex actor) {
@@ -253,7 +251,7 @@ void LendItem(Game& game, SlotIndex actor) {
     const ListEntry lent = candidates.entries[static_cast<std::size_t>(n)];
     game.form.Item[actor].insert(0, lent.text, lent.number);
     ChooseAndConfirm(game, actor, kUseItemCommand);
-    game.form.Exi.caption = lent.number == kItemConsumable ? kConsumableLent : kToolLent;
+    game.form.Exi.caption = lent.number == kItemConsumable ? kLentConsumableMarker : kLentToolMarker;
     ConfirmItem(game, actor);
 }
 
@@ -286,7 +284,7 @@ bool ChooseSummonedAction(Game& game, SlotIndex actor) {
 void TakeBackLentItem(Game& game, SlotIndex actor) {
     ListBox& items = game.form.Item[actor];
     if (items.count() > 0) RemoveEntry(items, 0);
-    game.form.Exi.caption = kSummonStarted;
+    game.form.Exi.caption = kSummonMarker;
 }
 
 constexpr int kSummonRounds = 8;
@@ -373,7 +371,7 @@ void Summon(Game& game, Action& action) {
     }
     SlideInSummon(game, actor);
     game.phase = TurnPhase(actor);
-    game.form.Exi.caption = kSummonStarted;
+    game.form.Exi.caption = kSummonMarker;
     BorrowSummonedFighter(game, actor);
     AimSummonedAction(game, actor);
     ClickTarget(game, game.targetSlot);

@@ -12,6 +12,7 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "game/commands.h"
+#include "game/control_state.h"
 #include "game/elements.h"
 #include "game/equipment.h"
 #include "game/game.h"
@@ -110,8 +111,6 @@ void InflictTrauma(Game& game, Action& action) {
 constexpr int kRepaintFrames = 29;
 constexpr int kRepaintHalfPeriod = 6;
 constexpr int kRepaintSound = 24;
-// The summon marker while a summoned fighter uses an item its use does not consume.
-constexpr std::string_view kBorrowedToolMarker = "1";
 // The action kind that carries the summoner's summon through the item's use.
 constexpr std::uint8_t kSummonGoesOn = 8;
 constexpr int kFixedCommands = 4;
@@ -139,7 +138,7 @@ void ChangeElement(Game& game, Action& action, std::string_view line) {
     PlayActionEffect(game, t, kRepaintFrames, kRepaintHalfPeriod, ElementColour(element), kBlinkMarker,
                      kRepaintSound);
     game.form.ViewFrame[t].borderColour = ElementColour(element);
-    if (game.form.Exi.caption == kBorrowedToolMarker) game.actionKind = kSummonGoesOn;
+    if (SummonMarker(game) == kLentToolMarker) game.actionKind = kSummonGoesOn;
     AcquireCommands(game, t);
     if (game.actionKind == kSummonGoesOn) ResumeSummon(game, t);
     RecomputeAffinities(game, t);

@@ -15,6 +15,7 @@
 #include "battle/techniques/technique_rules.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "game/control_state.h"
 #include "game/game.h"
 #include "model/types.h"
 
@@ -31,8 +32,6 @@ constexpr Animation kBreakAnimation{EffectSlot::Target, 19, 20, kTransparent, kT
 constexpr int kBreakWeaponBelow = 7;
 constexpr int kBreakAccessoryBelow = 9;
 constexpr int kAccessoryBreakSound = 4;
-// While a summoned fighter acts, its weapon is not its own to lose.
-constexpr std::string_view kSummonActing = "2";
 
 // Throws away the worn piece whose entry carries the mark.
 void DestroyWorn(Game& game, SlotIndex slot, const char* mark) {
@@ -74,7 +73,7 @@ void BreakEquipment(Game& game, Action& action) {
         DestroyWorn(game, t, kAccessoryMark);
         PlaySoundEffect(game, kAccessoryBreakSound);
         ReportBroken(game, t, targetAccessory);
-    } else if (game.form.Exi.caption != kSummonActing) {
+    } else if (SummonMarker(game) != kSummonMarker) { // a summoned fighter's weapon is not its own to lose
         action.key = actorWeapon;
         DestroyWorn(game, a, kWeaponMark);
         ReplaceLine(game, a, "ミス！");
