@@ -8,6 +8,7 @@
 #include "files/entry.h"
 #include "game/control_state.h"
 #include "game/equipment.h"
+#include "model/fighter_fields.h"
 
 namespace vk2::cli {
 namespace {
@@ -129,7 +130,7 @@ std::string SlotValue(Script& script, SlotIndex slot, const std::string& name) {
         RequireSlotHas(slot, row.slots, name);
         return row.print(script, slot);
     }
-    const NumericField* field = FindNumericField(name);
+    const FighterField* field = FindFighterField(name, FieldKind::Number);
     if (field == nullptr) throw ScriptError{"unknown field " + name};
     RequireSlotHas(slot, field->slots, name);
     return Num(field->get(script.game.f, slot));

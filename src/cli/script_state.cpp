@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "game/boxes.h"
 #include "game/stats.h"
+#include "model/fighter_fields.h"
 
 namespace vk2::cli {
 namespace {
@@ -45,14 +46,14 @@ void SetCommand(Script& script, const Words& words) {
     if (words[0] == "game") return SetGameField(script, name, words[2]);
     if (IsBox(name)) return SetBox(script, ParseSlot(words[0], kLastBattleSlot), name, words[2]);
     if (const auto indexed = SplitIndexedName(name)) {
-        const ByteArrayField* array = FindByteArrayField(indexed->first);
+        const FighterField* array = FindFighterField(indexed->first, FieldKind::Bytes);
         if (array == nullptr) throw ScriptError{"unknown field " + name};
         std::uint8_t* values = array->values(script.game.f, ParseSlot(words[0], kPreviewSlot));
         const auto k = ParseInteger(indexed->second, 0, array->size - 1, "index");
         values[k] = static_cast<std::uint8_t>(ParseInteger(words[2], 0, 255, name));
         return;
     }
-    const NumericField* field = FindNumericField(name);
+    const FighterField* field = FindFighterField(name, FieldKind::Number);
     if (field == nullptr) throw ScriptError{"unknown field " + name};
     const SlotIndex slot = ParseSlot(words[0], field->slots - 1);
     field->set(script.game.f, slot, ParseInteger(words[2], field->min, field->max, name));

@@ -18,6 +18,7 @@
 #include "game/panel.h"
 #include "model/accessories.h"
 #include "model/command_tables.h"
+#include "model/fighter_fields.h"
 #include "model/weapons.h"
 
 namespace vk2 {
@@ -83,50 +84,20 @@ void ShowOnField(Game& game, SlotIndex slot) {
 
 void CopyProfile(Game& game, SlotIndex slot) {
     FighterTable& f = game.f;
-    constexpr SlotIndex p = kPreviewSlot;
-    f.filePath[slot] = f.filePath[p];
+    for (const FighterField& field : FighterFields())
+        if (field.in(kProfileField)) field.copy(f, slot, f, kPreviewSlot);
+    f.baseLevel[slot] = f.level[slot];
+    f.baseElement[slot] = f.element[slot];
     game.form.Chara[slot].caption = FighterName(f.filePath[slot]);
-    f.pictureWidth[slot] = f.pictureWidth[p];
-    f.pictureHeight[slot] = f.pictureHeight[p];
-    f.digitCode[slot] = f.digitCode[p];
-    f.redSum[slot] = f.redSum[p];
-    f.greenSum[slot] = f.greenSum[p];
-    f.blueSum[slot] = f.blueSum[p];
-    f.level[slot] = f.level[p];
-    f.maxHp[slot] = f.maxHp[p];
-    f.maxMp[slot] = f.maxMp[p];
     game.form.HP[slot].text = Num(f.maxHp[slot]);
     game.form.MP[slot].text = Num(f.maxMp[slot]);
-    f.attack[slot] = f.attack[p];
-    f.defense[slot] = f.defense[p];
-    f.speed[slot] = f.speed[p];
-    f.spirit[slot] = f.spirit[p];
-    f.baseLevel[slot] = f.level[slot];
-    f.baseMaxHp[slot] = f.baseMaxHp[p];
-    f.baseMaxMp[slot] = f.baseMaxMp[p];
-    f.baseAttack[slot] = f.baseAttack[p];
-    f.baseDefense[slot] = f.baseDefense[p];
-    f.baseSpeed[slot] = f.baseSpeed[p];
-    f.baseSpirit[slot] = f.baseSpirit[p];
-    f.equipHp[slot] = f.equipHp[p];
-    f.equipMp[slot] = f.equipMp[p];
-    f.equipAttack[slot] = f.equipAttack[p];
-    f.equipDefense[slot] = f.equipDefense[p];
-    f.equipSpeed[slot] = f.equipSpeed[p];
-    f.equipSpirit[slot] = f.equipSpirit[p];
-    f.element[slot] = f.element[p];
-    f.baseElement[slot] = f.element[slot];
 }
 
 void ResetBattleState(Game& game, SlotIndex slot) {
     FighterTable& f = game.f;
     constexpr SlotIndex p = kPreviewSlot;
-    f.hpMod[slot] = 0;
-    f.mpMod[slot] = 0;
-    f.attackMod[slot] = 0;
-    f.defenseMod[slot] = 0;
-    f.speedMod[slot] = 0;
-    f.spiritMod[slot] = 0;
+    for (const FighterField& field : FighterFields())
+        if (field.in(kBattleModifier)) field.set(f, slot, 0);
     f.learnedCount[slot] = 0;
     f.tension[slot] = kEntryTension;
     f.weaponElements[slot] = f.weaponElements[p];
@@ -324,7 +295,8 @@ bool RelinkMissingPicture(Game& game) {
     const LoadedPicture picture = game.platform.loadPicture(path);
     if (picture.status != LoadedPicture::Status::Ok) {
         // A picture that cannot be read would leave the fighter without one for good.
-        ShowError(game, std::string(kErrorOccurred) + "\n" + path + "\n" + picture.error);
+        ShowError(game,
+                  std::string(kErrorOccurred).append("\n").append(path).append("\n").append(picture.error));
         CancelEntry(game);
         return false;
     }

@@ -1,0 +1,56 @@
+// The fighter's fields, one row each in the order of the fighter table: the kind of value each holds
+// and the groups it belongs to. Copying a fighter, its entry into a slot and the scripts' set and
+// print walk this table, so a field is added to the fighter table and here, nowhere else.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "model/fighter_table.h"
+
+namespace vk2 {
+
+enum class FieldKind {
+    Number,   // one integer per slot
+    Text,     // a string per slot
+    Bytes,    // a short array of bytes per slot: affinities, weapon elements, proficiencies
+    Counters, // the status counters, kCounters per battle slot
+};
+
+// The groups a field belongs to.
+enum FieldGroup : unsigned {
+    kProfileField = 1u << 0,   // the candidate's profile: copied from the preview slot as it enters
+    kBattleModifier = 1u << 1, // a battle's change to an ability: cleared as a fighter enters
+};
+
+struct FighterField {
+    std::string_view name;
+    FieldKind kind;
+    unsigned groups;
+    int slots; // kSlots when the preview slot has the field, kBattleSlots for battle-only fields
+    // Copies the field of one slot into another slot, of the same or another table.
+    void (*copy)(FighterTable& to, SlotIndex toSlot, const FighterTable& from, SlotIndex fromSlot);
+    // Numbers: the value and its range; the value set fits the range.
+    std::int64_t (*get)(const FighterTable&, SlotIndex);
+    void (*set)(FighterTable&, SlotIndex, std::int64_t);
+    std::int64_t min;
+    std::int64_t max;
+    // Bytes: the slot's bytes and how many there are.
+    std::uint8_t* (*values)(FighterTable&, SlotIndex);
+    int size;
+    // Where the field lies in a table and how large it is, so a test can check that the rows cover
+    // the fighter table whole.
+    const void* (*address)(const FighterTable&);
+    std::size_t bytes;
+
+    bool in(FieldGroup group) const { return (groups & group) != 0; }
+};
+
+std::span<const FighterField> FighterFields();
+
+// The field called `name` of that kind, or nullptr.
+const FighterField* FindFighterField(std::string_view name, FieldKind kind);
+
+} // namespace vk2

@@ -1,0 +1,88 @@
+#include "model/fighter_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vk2 {
+namespace {
+
+struct Span {
+    std::size_t offset;
+    std::size_t bytes;
+    std::string_view name;
+};
+
+std::vector<Span> SpansInTable() {
+    const FighterTable table;
+    const auto* base = reinterpret_cast<const char*>(&table);
+    std::vector<Span> spans;
+    for (const FighterField& field : FighterFields())
+        spans.push_back({static_cast<std::size_t>(static_cast<const char*>(field.address(table)) - base),
+                         field.bytes, field.name});
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.offset < b.offset; });
+    return spans;
+}
+
+// The smallest field the fighter table can have: a byte for each battle slot. A gap between two
+// rows at least this large is a field the table lacks.
+constexpr std::size_t kSmallestField = kBattleSlots;
+
+TEST(FighterFields, CoverTheFighterTableOnceEach) {
+    const std::vector<Span> spans = SpansInTable();
+    std::size_t end = 0;
+    for (const Span& span : spans) {
+        EXPECT_GE(span.offset, end) << span.name << " overlaps the row before it: listed twice?";
+        EXPECT_LT(span.offset - std::min(span.offset, end), kSmallestField)
+            << "a field of the fighter table before " << span.name << " has no row";
+        end = span.offset + span.bytes;
+    }
+    EXPECT_LT(sizeof(FighterTable) - end, kSmallestField)
+        << "a field at the end of the fighter table has no row";
+}
+
+TEST(FighterFields, NamesAreUniqueAndFoundByKind) {
+    std::set<std::string_view> names;
+    for (const FighterField& field : FighterFields()) {
+        EXPECT_TRUE(names.insert(field.name).second) << field.name;
+        EXPECT_EQ(FindFighterField(field.name, field.kind), &field);
+    }
+    EXPECT_EQ(FindFighterField("level", FieldKind::Text), nullptr);
+}
+
+TEST(FighterFields, ProfileComesFromThePreviewSlot) {
+    for (const FighterField& field : FighterFields()) {
+        if (field.in(kProfileField)) {
+            EXPECT_EQ(field.slots, kSlots) << field.name;
+        }
+        if (field.in(kBattleModifier)) {
+            EXPECT_EQ(field.kind, FieldKind::Number) << field.name;
+        }
+    }
+}
+
+TEST(FighterFields, CopySlotCopiesEveryFieldThePreviewSlotHas) {
+    FighterTable from;
+    FighterTable to;
+    for (const FighterField& field : FighterFields()) {
+        if (field.slots != kSlots) continue;
+        if (field.kind == FieldKind::Number) field.set(from, kPreviewSlot, 3);
+        if (field.kind == FieldKind::Bytes) field.values(from, kPreviewSlot)[0] = 3;
+    }
+    from.filePath[kPreviewSlot] = "a.png";
+    CopySlot(to, from, kPreviewSlot);
+    for (const FighterField& field : FighterFields()) {
+        if (field.kind == FieldKind::Number && field.slots == kSlots) {
+            EXPECT_EQ(field.get(to, kPreviewSlot), 3) << field.name;
+        } else if (field.kind == FieldKind::Bytes) {
+            EXPECT_EQ(field.values(to, kPreviewSlot)[0], 3) << field.name;
+        }
+    }
+    EXPECT_EQ(to.filePath[kPreviewSlot], "a.png");
+}
+
+} // namespace
+} // namespace vk2
