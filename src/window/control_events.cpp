@@ -270,6 +270,13 @@ bool TakesEvent(std::string_view name, ControlEvent event) {
     return event == ControlEvent::KeyPress && Contains(kPanelKeyControls, name);
 }
 
+std::vector<std::string_view> ControlsWithEvents() {
+    std::vector<std::string_view> names(kPanelKeyControls.begin(), kPanelKeyControls.end());
+    names.insert(names.end(), kPressedButtons.begin(), kPressedButtons.end());
+    for (const EventRow& row : kEventRows) names.push_back(row.control);
+    return names;
+}
+
 ControlId FocusedControl(const Form& form) {
     const int slot = form.focus.slot;
     switch (form.focus.control) {

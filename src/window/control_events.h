@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/control_walk.h"
 
@@ -34,6 +35,9 @@ bool HandleControlEvent(Game& game, const ControlId& id, ControlEvent event, con
 // Whether any control named `name` has a handler for `event`: the window tracks the mouse and
 // accepts drops only where something listens.
 bool TakesEvent(std::string_view name, ControlEvent event);
+
+// Every control name the event tables handle an event of, for the check that the form has each.
+std::vector<std::string_view> ControlsWithEvents();
 
 // The control the rules gave the keyboard focus, kMainForm for none.
 ControlId FocusedControl(const Form& form);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string_view>
 
 #include "game/game.h"
 #include "support/test_support.h"
@@ -25,7 +27,7 @@ class ControlEventsTest : public ::testing::Test {
 TEST_F(ControlEventsTest, ChoosingACommandSelectsAndDescribesIt) {
     game.form.Command[0].add("たたかう", 0);
     game.form.Command[0].add("ぼうぎょ", 0);
-    game.phase = 10;
+    game.phase = TurnPhase(0);
     EXPECT_TRUE(Send("Command", 0, ControlEvent::Change, 1));
     EXPECT_EQ(game.form.Command[0].selected, 1);
     EXPECT_FALSE(game.form.Message[0].text.empty());
@@ -44,11 +46,11 @@ TEST_F(ControlEventsTest, KeysPressFocusedButtonsAndReachThePanel) {
     Send("Version", -1, ControlEvent::Click);
     EXPECT_FALSE(game.form.Version.visible);
 
-    game.phase = 0; // an entry into slot 0
+    game.phase = EntryPhase(0); // an entry into slot 0
     Send("LetsClose", -1, ControlEvent::KeyPress, 32);
     EXPECT_EQ(game.phase, kPhaseNoBattle);
 
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     EXPECT_TRUE(Send("File1", -1, ControlEvent::KeyPress, '0')); // "0" cancels from any panel control
     EXPECT_EQ(game.phase, kPhaseNoBattle);
 
@@ -112,6 +114,14 @@ TEST_F(ControlEventsTest, TheWindowListensWhereAHandlerIs) {
     EXPECT_EQ(FocusedControl(game.form), (ControlId{"LetsOpen", 0}));
     game.form.focus = {FocusControl::ViewUnder, 4};
     EXPECT_EQ(FocusedControl(game.form), (ControlId{"ViewUnder", 4}));
+}
+
+// A handler under a name the form has no control of would never run.
+TEST(ControlEventTable, NamesOnlyControlsTheFormHas) {
+    const Form form;
+    std::set<std::string_view> names{kMainForm.name};
+    ForEachControl(form, [&](const ControlPlace& place, const auto&) { names.insert(place.id.name); });
+    for (const std::string_view name : ControlsWithEvents()) EXPECT_TRUE(names.count(name)) << name;
 }
 
 } // namespace
