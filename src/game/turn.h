@@ -28,6 +28,9 @@ inline constexpr bool BattleRuns(int phase) {
 inline constexpr SlotIndex ActingSlot(int phase) {
     return IsTurnPhase(phase) ? phase - kPhaseTurn : -1;
 }
+inline constexpr std::int16_t EntryPhase(SlotIndex s) {
+    return static_cast<std::int16_t>(s);
+}
 // The slot an entry is under way for; -1 outside an entry.
 inline constexpr SlotIndex EnteringSlot(int phase) {
     return IsBattleSlot(phase) ? phase : -1;

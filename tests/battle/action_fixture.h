@@ -101,7 +101,7 @@ class ActionTest : public ::testing::Test {
     // The actor's turn, one white mark on the target, the click. `rolls` are fed in the order the
     // action draws them; the effect dispatcher draws one per run of the effect.
     void Act(SlotIndex actor, SlotIndex target, std::initializer_list<float> rolls = {kEffectRoll}) {
-        game.phase = static_cast<std::int16_t>(10 + actor);
+        game.phase = TurnPhase(actor);
         game.actionCode = 0;
         game.targetSlot = static_cast<std::int16_t>(target);
         Mark(target);

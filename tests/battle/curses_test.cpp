@@ -186,7 +186,7 @@ TEST_F(CurseTest, SicknessLetsAPartlyGuardedSleeperWakeAndKeepItsProposition) {
 // --- Spiriting away -----------------------------------------------------------------------------
 
 TEST_F(CurseTest, SpiritingAwayEmptiesTheTargetsSlotWithoutStoppingTheBattle) {
-    game.phase = 9;
+    game.phase = kPhaseClockRuns;
     f.counter(kFoe, kPoisonCounter) = 4;
     f.timeGauge[kFoe] = 700;
     f.filePath[kFoe] = "foe.png";

@@ -114,7 +114,7 @@ TEST_F(TechniqueFrameTest, FinishingMoveSelection) {
 
 // A side-wide move marks the whole side of the slot last pointed at.
 TEST_F(TechniqueFrameTest, SideWideMoveMarksTheTargetsSide) {
-    game.phase = 10 + kActor;
+    game.phase = TurnPhase(kActor);
     game.targetSlot = kTarget;
     for (SlotIndex s : {3, 4}) game.form.ViewFrame[s].borderStyle = 0; // standing
     f.element[kActor] = kWind;

@@ -66,7 +66,7 @@ TEST_F(RecoveryTest, RecoveryLeavesEmptySlotsAndEntriesAlone) {
     EXPECT_EQ(game.form.ViewFrame[2].borderStyle, before.ViewFrame[2].borderStyle);
 
     Batter(0);
-    game.phase = 1; // an entry is under way
+    game.phase = EntryPhase(1); // an entry is under way
     RecoverFighters(game, 0);
     EXPECT_EQ(game.form.HP[0].text, "0");
 }
@@ -125,7 +125,7 @@ TEST_F(RecoveryTest, WithdrawingASideTellsThatSideAndHidesTheOther) {
 
 // The preview slot is emptied while the battle slots and the battle are left as they are.
 TEST_F(RecoveryTest, WithdrawingThePreviewOnlyEmptiesThePanel) {
-    game.phase = 2;
+    game.phase = EntryPhase(2);
     WithdrawFighters(game, kPreviewItem);
     EXPECT_FALSE(game.form.ViewUnder[kPreviewSlot].visible);
     EXPECT_EQ(game.form.ViewFrame[kPreviewSlot].borderStyle, 1);

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, IgnoredClickTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResolutionTest, GreyMarkIsIgnoredInNormalPlay) {
-    game.phase = 10;
+    game.phase = TurnPhase(0);
     Mark(3);
     game.form.Cursor[3].foreColour = kGreyMark;
     ResolveClickedAction(game, 3);
@@ -53,7 +53,7 @@ TEST_F(ResolutionTest, GreyMarkIsIgnoredInNormalPlay) {
 // better click: it loses the turn, or the battle would stand still.
 TEST_F(ResolutionTest, GreyMarkCostsTheTurnOfAFighterNobodyPlays) {
     game.form.Mode[0].backColour = kBlack; // "Auto"
-    game.phase = 10;
+    game.phase = TurnPhase(0);
     Mark(3);
     game.form.Cursor[3].foreColour = kGreyMark;
     ResolveClickedAction(game, 3);
@@ -70,7 +70,7 @@ TEST_F(ResolutionTest, GreyMarkCostsTheTurnOfACopiedOrSummonedAction) {
         game.form.Exi.visible = summon;
         game.form.Exi.caption = summon ? "2" : "";
         game.form.ViewUnder[kPreviewSlot].visible = true;
-        game.phase = 10;
+        game.phase = TurnPhase(0);
         Mark(3);
         game.form.Cursor[3].foreColour = kGreyMark;
         ResolveClickedAction(game, 3);
@@ -88,7 +88,7 @@ TEST_F(ResolutionTest, ProtectorTakesTheBlowMeantForItsWard) {
     Enter(4);
     f.counter(3, kBondCounter) = 14; // protected by slot 4
     game.actionCode = 100;
-    game.phase = 10;
+    game.phase = TurnPhase(0);
     Mark(3);
     random.push(0.5f);
     ResolveClickedAction(game, 3);
@@ -112,7 +112,7 @@ TEST_F(ResolutionTest, MirrorsLeaveAMissWhenTheReflectionFindsNoValidMark) {
     f.counter(0, kMirrorCounter) = 1;
     game.actionKind = 1;
     game.actionCode = 10; // grey while counter 10 is already running
-    game.phase = 10;
+    game.phase = TurnPhase(0);
     game.targetSlot = 3;
     Mark(3);
     random.push(0.5f);

@@ -31,7 +31,7 @@ struct Battle {
             game.form.HPMP[s].visible = false;
         }
         for (ListBox& items : game.form.Item) items.visible = false;
-        game.phase = 10;
+        game.phase = TurnPhase(0);
         game.form.Command[0].add("たたかう", 0);
         game.form.Command[0].add("ファイアボール", 0);
         game.form.Command[0].selected = 0;
@@ -205,7 +205,7 @@ TEST_F(TargetingTest, FallenFightersTakeAMarkOnlyFromARevival) {
 }
 
 TEST_F(TargetingTest, HoveringDoesNothingOutsideTheActorsTurn) {
-    game.phase = 9;
+    game.phase = kPhaseClockRuns;
     HoverSlot(game, 3);
     EXPECT_EQ(States(), Marks{});
     EXPECT_EQ(game.targetSlot, 0);

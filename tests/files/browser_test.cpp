@@ -36,7 +36,7 @@ TEST_F(BrowserTest, UnusualFileNamesAreListedAndOpen) {
     const std::string invalid = "bad\xff\xfe name.png";
     for (const std::string& name : {std::string("with blank.png"), std::string("赤い 花.png"), invalid})
         AddPicture(name, kRed);
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     ASSERT_TRUE(ChangeFolder(game, dir.path().string()));
     ASSERT_EQ(game.form.File1.count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -137,7 +137,7 @@ class SearchTest : public BrowserTest {
         refused.width = 6000;
         refused.height = 10;
         t.platform.pictures[large] = refused;
-        game.phase = 0;
+        game.phase = EntryPhase(0);
         game.form.Scouting.caption = "左 １";
         ASSERT_TRUE(ChangeFolder(game, dir.path().string()));
     }
@@ -247,7 +247,7 @@ TEST_F(SearchTest, ADamagedCacheFileCostsOnlyItsEntries) {
 
 TEST_F(BrowserTest, RandomModesShowTheRandomEntryButtonOnlyWithSomethingToDraw) {
     const std::string empty = Folder("empty");
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     ASSERT_TRUE(ChangeFolder(game, empty));
     SelectRandomMode(game, 2);
     EXPECT_FALSE(game.form.LetsOpen[kFrontRow].visible);
@@ -278,7 +278,7 @@ TEST_F(BrowserTest, PanelKeysActOnTheirCodeModulo48) {
     const std::string b = AddPicture("b.png", kBlue);
     game.form.LastUsed.add(a, 0);
     game.form.LastUsed.add(b, 0);
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     PanelKey(game, '2', true);
     EXPECT_EQ(game.f.filePath[kPreviewSlot], a);
     PanelKey(game, '2', true);
@@ -314,7 +314,7 @@ TEST_F(BrowserTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
     const std::string kept = AddPicture("kept.png", kRed);
     game.form.LastUsed.add(dir.file("gone.png"), 0);
     game.form.LastUsed.add(kept, 0);
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     ChooseRecentFile(game, 0);
     EXPECT_EQ(Names(game.form.LastUsed), std::vector<std::string>{kept});
     EXPECT_EQ(game.form.LastUsed.selected, -1);

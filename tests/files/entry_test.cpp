@@ -50,7 +50,7 @@ class EnterFighterTest : public ::testing::Test {
 
 TEST_F(EnterFighterTest, CopiesThePreviewWithAFreshBattleState) {
     Dirty(4);
-    game.phase = 4;
+    game.phase = EntryPhase(4);
     EnterFighter(game, 4, kFrontRow);
 
     const FighterTable& f = game.f;

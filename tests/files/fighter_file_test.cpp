@@ -87,7 +87,7 @@ class FighterFileTest : public ::testing::Test {
         game.previewPicturePath = picture;
         game.f.filePath[kPreviewSlot] = picture;
         ASSERT_EQ(AnalysePicture(game).kind, AnalysisOutcome::Kind::Analysed);
-        game.phase = static_cast<std::int16_t>(slot);
+        game.phase = EntryPhase(slot);
         EnterFighter(game, slot, kFrontRow);
     }
 
@@ -512,7 +512,7 @@ TEST_F(FighterFileTest, AFighterFromAFileCutShortSavesToAFileThatReadsBack) {
     for (std::size_t i = 0; i < 25; ++i) cutText += lines[i] + "\r\n";
     WriteBytes(dir.file("cut.vk2"), Cp932(cutText));
     ASSERT_EQ(ReadIntoPreview(dir.file("cut.vk2")).kind, FighterFileOutcome::Kind::Partial);
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     EnterFighter(game, 0, kFrontRow);
 
     const std::vector<FighterSaveResult> saved = SaveFighter(game, 0);
@@ -537,7 +537,7 @@ TEST_F(FighterFileTest, AStaffHolderSavedWithEveryCommandReadsBackWhole) {
 
     const FighterFileOutcome read = ReadIntoPreview(saved[0].target);
     EXPECT_EQ(read.kind, FighterFileOutcome::Kind::Read) << read.message;
-    game.phase = 1;
+    game.phase = EntryPhase(1);
     EnterFighter(game, 1, kFrontRow);
     EXPECT_EQ(game.form.Command[1].entries, everyCommand);
 
@@ -571,7 +571,7 @@ TEST_F(FighterFileTest, AFileWhoseCp932WouldPassForUtf8ReadsBackAsItWasAfterASav
     ASSERT_EQ(ReadFighterRecord(dir.file("s.vk2")).record.items, items);
 
     ASSERT_EQ(ReadIntoPreview(dir.file("s.vk2")).kind, FighterFileOutcome::Kind::Read);
-    game.phase = 0;
+    game.phase = EntryPhase(0);
     EnterFighter(game, 0, kFrontRow);
     ASSERT_EQ(SaveFighter(game, 0).at(0).error, "");
     ASSERT_EQ(RelinkFighterFile(dir.file("r.vk2"), "/p.png"), "");

@@ -77,7 +77,7 @@ class SafeSaveTest : public ::testing::Test {
         game.previewPicturePath = picture;
         game.f.filePath[kPreviewSlot] = picture;
         ASSERT_EQ(AnalysePicture(game).kind, AnalysisOutcome::Kind::Analysed);
-        game.phase = 0;
+        game.phase = EntryPhase(0);
         EnterFighter(game, 0, kFrontRow);
 
         savers.push_back({"fighter file", dir.file("赤い花.vk2"),

@@ -92,7 +92,7 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, AFreshStartHasEveryDefault) {
-    game.phase = 3;
+    game.phase = EntryPhase(3);
     const SettingsOutcome outcome = LoadSettings(game, dir.file("missing/log.txt"));
     EXPECT_FALSE(outcome.found);
     EXPECT_EQ(outcome.error, "");

@@ -248,7 +248,7 @@ TEST_F(LayoutTest, PlacesTheEntryPanelBesideTheSlotBeingEntered) {
         g.form.clientHeight = c.height;
         g.partySize = {static_cast<std::uint8_t>(c.left), static_cast<std::uint8_t>(c.right)};
         g.f.position[c.entering] = static_cast<std::uint8_t>(c.position);
-        g.phase = static_cast<std::int16_t>(c.entering);
+        g.phase = EntryPhase(c.entering);
         LayoutWindow(g);
         const Form& form = g.form;
         EXPECT_EQ(form.Scouting.rect.left, c.panelLeft) << c.name;
@@ -268,7 +268,7 @@ TEST_F(LayoutTest, ThePreviewStandsInPlaceOfTheSlotBeingEntered) {
     Party(1, 3);
     game.f.position[4] = 3;
     game.form.ViewUnder[4].visible = true;
-    game.phase = 4;
+    game.phase = EntryPhase(4);
     game.form.NoField.visible = true;
     game.form.Scouting.rect.height = 224;
     LayoutWindow(game);
@@ -324,7 +324,7 @@ TEST_F(LayoutTest, EntryButtonsFollowTheRandomEntryModeAndTheSide) {
         test::TestGame fresh;
         Game& g = fresh.game;
         g.form.RandomScout.selected = c.randomMode;
-        g.phase = static_cast<std::int16_t>(c.entering);
+        g.phase = EntryPhase(c.entering);
         LayoutWindow(g);
         const std::string name =
             "mode " + std::to_string(c.randomMode) + ", slot " + std::to_string(c.entering);

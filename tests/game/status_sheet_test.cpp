@@ -104,9 +104,9 @@ TEST_F(StatusSheetTest, EquipmentLinesForEachCombination) {
 TEST_F(StatusSheetTest, ShowsThePreviewDuringAnEntryAndTheActingFighterInBattle) {
     Fill(2);
     game.f.level[2] = 7;
-    game.phase = 4;
+    game.phase = EntryPhase(4);
     EXPECT_TRUE(BuildStatusSheet(game, kSheetAbilities).starts_with("炎属性　レベル3\r\n"));
-    game.phase = 12;
+    game.phase = TurnPhase(2);
     EXPECT_TRUE(BuildStatusSheet(game, kSheetAbilities).starts_with("炎属性　レベル7\r\n"));
     for (const std::int16_t phase : {7, 9, 16}) {
         game.phase = phase;

@@ -43,7 +43,7 @@ void SetUpBattle(Game& game) {
     for (ListBox& items : game.form.Item) items.visible = false;
     game.form.Item[0].add("薬草", 0);
     game.form.Item[0].add("薬草", 0);
-    game.phase = 10;
+    game.phase = TurnPhase(0);
 }
 
 Marks States(const Game& game) {
@@ -127,7 +127,7 @@ TEST_F(ManualInputTest, ConfirmingACommandMarksWhatItReaches) {
         test::TestGame fresh;
         Game& g = fresh.game;
         SetUpBattle(g);
-        g.phase = static_cast<std::int16_t>(10 + c.actor);
+        g.phase = TurnPhase(c.actor);
         g.form.Command[c.actor].selected = c.entry;
         CommandListKey(g, c.actor, '\r');
         EXPECT_EQ(States(g), c.expected) << c.what;
@@ -216,7 +216,7 @@ TEST_F(ManualInputTest, NothingIsDiscardedWithoutAChosenEntryOrBetweenTurns) {
     EXPECT_EQ(game.form.Item[0].count(), 2);
 
     game.form.Item[0].selected = 0;
-    game.phase = 9;
+    game.phase = kPhaseClockRuns;
     DiscardSelectedItem(game);
     EXPECT_EQ(game.form.Item[0].count(), 2);
 }
@@ -374,12 +374,12 @@ TEST_F(ManualInputTest, MovingOverTheMessageBoxBringsThePanelBack) {
 }
 
 TEST_F(ManualInputTest, PauseWorksOnlyWhileABattleRuns) {
-    game.phase = 7;
+    game.phase = kPhaseNoBattle;
     TogglePause(game);
     EXPECT_EQ(game.form.menus.findMenu("mnuPause")->caption, "ポーズ");
     EXPECT_TRUE(t.platform.musicCommands.empty());
 
-    game.phase = 9;
+    game.phase = kPhaseClockRuns;
     TogglePause(game);
     EXPECT_EQ(game.form.menus.findMenu("mnuPause")->caption, "再開");
     EXPECT_FALSE(game.form.ATB.enabled);
