@@ -1,5 +1,7 @@
 #include "sound/media_music_backend.h"
 
+#include <cstdlib>
+
 #include <QAudioOutput>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,17 @@ namespace {
 constexpr int kOpenTimeoutMs = 5000;
 
 constexpr qint64 kMaxScannedBytes = qint64{512} << 20;
+
+// A resume asks for a few milliseconds before the pause position; the framework's seek in a paused
+// player sometimes lands elsewhere (at the start, or hundreds of milliseconds back), so a player
+// already there just goes on.
+constexpr std::int64_t kSeekToleranceMs = 50;
+// How long play waits for the music to move before it answers; a framework that needs longer is
+// still playing, only late.
+constexpr int kStartTimeoutMs = 1000;
+// Mastered music is far louder than our effects: at this volume a typical song (about -10 dBFS)
+// sits a few decibels under them.
+constexpr float kMusicVolume = 0.5f;
 
 // The length from the file's own frames, for an MP3 stream without a header that gives it.
 std::int64_t ScannedLengthMs(const QString& path) {
@@ -39,6 +52,7 @@ void MediaMusicBackend::ensurePlayer() {
     if (player_) return;
     PrepareQtMultimedia();
     output_ = std::make_unique<QAudioOutput>();
+    output_->setVolume(kMusicVolume);
     player_ = std::make_unique<QMediaPlayer>();
     player_->setAudioOutput(output_.get());
     QObject::connect(player_.get(), &QMediaPlayer::durationChanged, [this](qint64 duration) {
@@ -79,8 +93,11 @@ void MediaMusicBackend::play(std::int64_t fromMs) {
     if (!player_) return;
     // A stream that has not told its length yet cannot seek: it starts from there once it has.
     pendingStartMs_ = player_->duration() > 0 ? 0 : fromMs;
-    player_->setPosition(fromMs);
+    if (std::llabs(player_->position() - fromMs) > kSeekToleranceMs) player_->setPosition(fromMs);
+    const std::int64_t from = player_->position();
     player_->play();
+    // The answer "playing" means the music is heard: the device waits until it moves.
+    WaitFor([&] { return !playing() || player_->position() > from; }, kStartTimeoutMs);
 }
 
 void MediaMusicBackend::stop() {
