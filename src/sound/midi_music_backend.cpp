@@ -22,7 +22,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * 2;
-constexpr double kSynthGain = 0.5;  // FluidSynth's default is quiet beside the effects
+constexpr double kSynthGain =
+    1.0; // a song with a few voices at velocity 100 sits 4 to 5 dB under the effects
 constexpr int kSinkBufferMs = 150;  // what a loop waits for, and what covers a busy moment of the window
 constexpr int kFeedIntervalMs = 10; // the sink is topped up this often
 constexpr int kBlockFrames = 1024;  // rendered at a time

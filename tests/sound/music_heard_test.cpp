@@ -90,7 +90,9 @@ TEST_F(MusicHeardTest, AWaveFileSoundsAtOnceTheFirstTimeItPlays) {
     open(path);
     const std::optional<Clock::duration> latency = playAndListen("Play  bgm from 0 notify");
     ASSERT_TRUE(latency) << "nothing sounded within " << Ms(kPromptly) << " ms";
-    std::printf("WAV first play: heard after %lld ms\n", Ms(*latency));
+    const Clock::time_point heard = Clock::now() - kPromptly + *latency;
+    std::printf("WAV first play: heard after %lld ms at %.1f dBFS (the file: -23.8 dBFS)\n", Ms(*latency),
+                recorder.levelDb(heard + 100ms, heard + 600ms));
 }
 
 // A sweep's pitch tells which part of the file sounds: after a resume it is the part where the
@@ -144,8 +146,8 @@ TEST_F(MusicHeardTest, MusicSitsAFewDecibelsUnderTheEffects) {
     ASSERT_TRUE(test::AnswersWithin(device, "Status bgm mode", "stopped", kSettleMs));
     const double musicDb = recorder.levelDb(sent + 200ms, sent + 3800ms);
     std::printf("effects %.1f dBFS on average, MIDI music %.1f dBFS\n", effectsDb, musicDb);
-    EXPECT_LT(musicDb, effectsDb);
-    EXPECT_GT(musicDb, effectsDb - 10);
+    EXPECT_LT(musicDb, effectsDb - 1);
+    EXPECT_GT(musicDb, effectsDb - 8);
 }
 
 } // namespace
