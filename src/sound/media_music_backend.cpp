@@ -29,6 +29,8 @@ constexpr int kStartTimeoutMs = 1000;
 // Mastered music is far louder than our effects: at this volume a typical song (about -10 dBFS)
 // sits a few decibels under them.
 constexpr float kMusicVolume = 0.5f;
+// A file loaded this recently plays at once.
+constexpr std::chrono::milliseconds kFreshLoad{300};
 
 // The length from the file's own frames, for an MP3 stream without a header that gives it.
 std::int64_t ScannedLengthMs(const QString& path) {
@@ -67,18 +69,29 @@ bool MediaMusicBackend::open(const std::string& path) {
     // A vanished or empty file never reaches the framework, which would only report it later.
     if (!QFileInfo(file).isFile() || QFileInfo(file).size() == 0) return false;
     ensurePlayer();
+    if (!load(file)) {
+        close();
+        return false;
+    }
+    length_ = player_->duration() > 0 ? player_->duration() : ScannedLengthMs(file);
+    return true;
+}
+
+void MediaMusicBackend::reload() {
+    const QString file = player_->source().toLocalFile();
+    player_->setSource(QUrl()); // the player takes the same source again as no change at all
+    load(file);
+}
+
+bool MediaMusicBackend::load(const QString& file) {
     bool failed = false;
     const QMetaObject::Connection onError =
         QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, [&failed] { failed = true; });
     player_->setSource(QUrl::fromLocalFile(file));
     const bool settled = WaitFor([&] { return failed || Settled(player_->mediaStatus()); }, kOpenTimeoutMs);
     QObject::disconnect(onError);
-    if (!settled || failed || player_->mediaStatus() != QMediaPlayer::LoadedMedia) {
-        close();
-        return false;
-    }
-    length_ = player_->duration() > 0 ? player_->duration() : ScannedLengthMs(file);
-    return true;
+    loadedAt_ = std::chrono::steady_clock::now();
+    return settled && !failed && player_->mediaStatus() == QMediaPlayer::LoadedMedia;
 }
 
 void MediaMusicBackend::close() {
@@ -93,6 +106,11 @@ void MediaMusicBackend::play(std::int64_t fromMs) {
     if (!player_) return;
     // A stream that has not told its length yet cannot seek: it starts from there once it has.
     pendingStartMs_ = player_->duration() > 0 ? 0 : fromMs;
+    // A file that has waited since its open is opened anew: played as it stands, the framework
+    // stays silent for as long as it waited.
+    if (player_->mediaStatus() == QMediaPlayer::LoadedMedia &&
+        std::chrono::steady_clock::now() - loadedAt_ > kFreshLoad)
+        reload();
     if (std::llabs(player_->position() - fromMs) > kSeekToleranceMs) player_->setPosition(fromMs);
     const std::int64_t from = player_->position();
     player_->play();

@@ -88,6 +88,7 @@ TEST_F(MusicHeardTest, AWaveFileSoundsAtOnceTheFirstTimeItPlays) {
     const std::string path = dir.file("fanfare.wav");
     test::WriteTone(path, 3000);
     open(path);
+    Idle(2000ms); // chosen before the battle starts: the file waits
     const std::optional<Clock::duration> latency = playAndListen("Play  bgm from 0 notify");
     ASSERT_TRUE(latency) << "nothing sounded within " << Ms(kPromptly) << " ms";
     const Clock::time_point heard = Clock::now() - kPromptly + *latency;
