@@ -26,8 +26,8 @@ constexpr std::int64_t kSeekToleranceMs = 50;
 // How long play waits for the music to move before it answers; a framework that needs longer is
 // still playing, only late.
 constexpr int kStartTimeoutMs = 1000;
-// Mastered music is far louder than our effects: at this volume a typical song (about -10 dBFS)
-// sits a few decibels under them.
+// Mastered music is louder than our effects (-14.6 dBFS on average): at this volume (-6 dB) a
+// typical song of about -10 dBFS sits just under them.
 constexpr float kMusicVolume = 0.5f;
 // A file loaded this recently plays at once.
 constexpr std::chrono::milliseconds kFreshLoad{300};

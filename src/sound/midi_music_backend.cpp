@@ -22,8 +22,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * 2;
-constexpr double kSynthGain =
-    1.0; // a song with a few voices at velocity 100 sits 4 to 5 dB under the effects
+// FluidSynth's default gain (0.2) leaves music far under the effects; at 1.0 a song of a few voices
+// at velocity 100 sits about 4 dB under them.
+constexpr double kSynthGain = 1.0;
 constexpr int kSinkBufferMs = 150;  // what a loop waits for, and what covers a busy moment of the window
 constexpr int kFeedIntervalMs = 10; // the sink is topped up this often
 constexpr int kBlockFrames = 1024;  // rendered at a time
@@ -198,8 +199,9 @@ std::int64_t MidiMusicBackend::clockMs() const {
     return std::min<std::int64_t>(startMs_ + playedMs(), song_->lengthMs());
 }
 
-// The music played since play started: what the sink has played when it runs, since the synthesizer
-// renders only what the sink asks for; otherwise the time passed.
+// The music played since play started: what the sink has played of it when it runs (the synthesizer
+// renders only what the sink has room for, so a busy window holds the song back); otherwise the
+// time passed.
 std::int64_t MidiMusicBackend::playedMs() const {
     if (output_ != nullptr) {
         const std::int64_t heardFrames = sink_->processedUSecs() * kSampleRate / 1'000'000;
