@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "bench_pictures.h"
-#include "headless/headless_platform.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 #include "picture/picture_loader.h"
 
 namespace vk2 {

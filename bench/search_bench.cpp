@@ -10,10 +10,10 @@
 #include <string>
 
 #include "bench_pictures.h"
-#include "headless/headless_platform.h"
 #include "core/random.h"
 #include "files/browser.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 #include "model/types.h"
 
 namespace vk2 {

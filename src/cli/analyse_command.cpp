@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include "headless/candidate.h"
-#include "headless/headless_platform.h"
 #include "cli/profile.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/chart.h"
+#include "headless/candidate.h"
+#include "headless/headless_platform.h"
 #include "picture/decoder_warnings.h"
 #include "picture/png_save.h"
 

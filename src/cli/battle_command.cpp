@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "cli/arguments.h"
-#include "headless/battle_runner.h"
-#include "headless/headless_platform.h"
 #include "cli/profile.h"
 #include "core/text.h"
 #include "files/entry.h"
+#include "headless/battle_runner.h"
+#include "headless/headless_platform.h"
 #include "picture/decoder_warnings.h"
 
 namespace vk2::cli {
@@ -168,8 +168,9 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         PrintSaves(result.saved, options, out, err);
         if (options.quiet) continue;
         if (options.json)
-            out << JsonLine(
-                       Json{{"seed", setup.seed}, {"result", headless::EndingText(result)}, {"turns", result.turns}})
+            out << JsonLine(Json{{"seed", setup.seed},
+                                 {"result", headless::EndingText(result)},
+                                 {"turns", result.turns}})
                 << "\n";
         else
             out << headless::EndingText(result) << "\n";

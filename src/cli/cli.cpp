@@ -36,7 +36,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (args[0] == "analyse") return AnalyseCommand(rest, out, err);
     if (args[0] == "script") return ScriptCommand(rest, out, err);
     if (args[0] == "battle") return BattleCommand(rest, out, err);
-    if (args[0] == "league") return LeagueCommand(rest, out, err, &err == &std::cerr && isatty(STDERR_FILENO) != 0);
+    if (args[0] == "league")
+        return LeagueCommand(rest, out, err, &err == &std::cerr && isatty(STDERR_FILENO) != 0);
     err << "unknown command " << args[0] << "\n" << kUsage;
     return 2;
 }

@@ -23,8 +23,9 @@
 namespace vk2::cli {
 namespace {
 
-constexpr const char* kLeagueUsage = "usage: vellumark2-cli league FOLDER... [--recursive] [--size 1|3] [--seeds N] "
-                                     "[--jobs N] [--json FILE] [--csv FILE] [--png FILE] [--quiet]\n";
+constexpr const char* kLeagueUsage =
+    "usage: vellumark2-cli league FOLDER... [--recursive] [--size 1|3] [--seeds N] "
+    "[--jobs N] [--json FILE] [--csv FILE] [--png FILE] [--quiet]\n";
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 
@@ -192,11 +193,12 @@ std::string WriteCsv(const league::League& played, const league::Standings& tabl
         const league::Entrant& entrant = played.entrants()[row.entrant];
         const league::Fighter& lead = played.roster().fighters[entrant.members.front()];
         const bool team = entrant.members.size() > 1;
-        text += std::to_string(row.rank) + ',' + CsvField(entrant.name) + ',' + Fixed(row.rating.value, 1) + ',' +
-                Fixed(row.rating.halfWidth, 1) + ',' + std::to_string(row.battles) + ',' + std::to_string(row.wins) +
-                ',' + std::to_string(row.losses) + ',' + std::to_string(row.draws) + ',' +
-                (team ? "" : ElementName(lead.element)) + ',' + (team ? "" : std::to_string(lead.level)) + ',' +
-                CsvField(EntrantPaths(played, entrant)) + '\n';
+        text += std::to_string(row.rank) + ',' + CsvField(entrant.name) + ',' + Fixed(row.rating.value, 1) +
+                ',' + Fixed(row.rating.halfWidth, 1) + ',' + std::to_string(row.battles) + ',' +
+                std::to_string(row.wins) + ',' + std::to_string(row.losses) + ',' +
+                std::to_string(row.draws) + ',' + (team ? "" : ElementName(lead.element)) + ',' +
+                (team ? "" : std::to_string(lead.level)) + ',' + CsvField(EntrantPaths(played, entrant)) +
+                '\n';
     }
     text += "\nfirst,second,first_wins,second_wins,draws,endings\n";
     for (std::size_t p = 0; p < played.pairings().size(); ++p) {
@@ -204,7 +206,9 @@ std::string WriteCsv(const league::League& played, const league::Standings& tabl
         if (endings.empty()) continue;
         const league::Pairing& pairing = played.pairings()[p];
         const std::string results = FirstSideResults(endings);
-        const auto count = [&](char c) { return std::to_string(std::count(results.begin(), results.end(), c)); };
+        const auto count = [&](char c) {
+            return std::to_string(std::count(results.begin(), results.end(), c));
+        };
         text += CsvField(played.entrants()[pairing.first].name) + ',' +
                 CsvField(played.entrants()[pairing.second].name) + ',' + count('W') + ',' + count('L') + ',' +
                 count('D') + ',' + endings + '\n';
@@ -225,10 +229,12 @@ void RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& err
     while (terminal && !played.progress().finished) {
         std::this_thread::sleep_for(kProgressEvery);
         const league::Progress now = played.progress();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double left = now.battlesDone > 0 ? seconds * static_cast<double>(now.battlesTotal - now.battlesDone) /
-                                                      static_cast<double>(now.battlesDone)
-                                                : 0;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double left = now.battlesDone > 0
+                                ? seconds * static_cast<double>(now.battlesTotal - now.battlesDone) /
+                                      static_cast<double>(now.battlesDone)
+                                : 0;
         err << "\r" << now.battlesDone << " / " << now.battlesTotal << " battles, "
             << (now.battlesTotal > 0 ? 100 * now.battlesDone / now.battlesTotal : 100) << " %, "
             << Duration(left) << " left   " << std::flush;
@@ -255,8 +261,10 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
     league::League played(roster, options.league);
     if (played.entrants().size() < 2) {
         PrintLeftOut(*roster, err);
-        err << "league: " << roster->fighters.size() << (roster->fighters.size() == 1 ? " fighter" : " fighters")
-            << " could be made; a league needs at least " << (options.league.size == 3 ? "four" : "two") << "\n";
+        err << "league: " << roster->fighters.size()
+            << (roster->fighters.size() == 1 ? " fighter" : " fighters")
+            << " could be made; a league needs at least " << (options.league.size == 3 ? "four" : "two")
+            << "\n";
         return 1;
     }
     league::ResultCache cache(league::ResultCachePath(options.folders, options.recursive, options.league));
@@ -269,13 +277,14 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
     const league::Standings table = played.standings();
     const league::Progress done = played.progress();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    out << "league of " << played.entrants().size() << (options.league.size == 3 ? " teams" : " fighters") << ", "
-        << options.league.size << " v " << options.league.size << ", " << options.league.seeds
-        << (options.league.seeds == 1 ? " seed: " : " seeds: ") << done.pairingsTotal * 2 * options.league.seeds
-        << " battles (" << done.pairingsReused * 2 * options.league.seeds << " reused, " << done.battlesDone
-        << " played) in " << Fixed(seconds, 2) << " s on " << options.jobs
-        << (options.jobs == 1 ? " thread, " : " threads, ")
-        << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0) << " battles/s\n";
+    out << "league of " << played.entrants().size() << (options.league.size == 3 ? " teams" : " fighters")
+        << ", " << options.league.size << " v " << options.league.size << ", " << options.league.seeds
+        << (options.league.seeds == 1 ? " seed: " : " seeds: ")
+        << done.pairingsTotal * 2 * options.league.seeds << " battles ("
+        << done.pairingsReused * 2 * options.league.seeds << " reused, " << done.battlesDone << " played) in "
+        << Fixed(seconds, 2) << " s on " << options.jobs << (options.jobs == 1 ? " thread, " : " threads, ")
+        << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0)
+        << " battles/s\n";
     if (!options.quiet) PrintTable(played, table, out);
     PrintLeftOut(*roster, out);
 

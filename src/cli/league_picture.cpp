@@ -31,7 +31,8 @@ QColor ToQColor(Colour c) {
 QImage Thumbnail(const std::string& path) {
     const DisplayPicture picture = LoadDisplayPicture(path, kThumb, kThumb);
     if (picture.status != DisplayPicture::Status::Ok) return {};
-    const RgbImage small = Shrunk(picture.image, FittedSize(picture.image.width, picture.image.height, kThumb, kThumb));
+    const RgbImage small =
+        Shrunk(picture.image, FittedSize(picture.image.width, picture.image.height, kThumb, kThumb));
     QImage image(small.rgb.data(), small.width, small.height, small.width * 3, QImage::Format_RGB888);
     return image.copy();
 }
@@ -46,13 +47,14 @@ std::unique_ptr<QGuiApplication> GuiForFonts() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void DrawRow(QPainter& painter, const league::League& played, const league::StandingRow& row, int y, double low,
-             double high) {
+void DrawRow(QPainter& painter, const league::League& played, const league::StandingRow& row, int y,
+             double low, double high) {
     const league::Entrant& entrant = played.entrants()[row.entrant];
     const league::Fighter& lead = played.roster().fighters[entrant.members.front()];
     if (row.rank % 2 == 0) painter.fillRect(0, y, kWidth, kRowHeight, QColor(232, 232, 240));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(8, y, 36, kRowHeight), Qt::AlignRight | Qt::AlignVCenter, QString::number(row.rank));
+    painter.drawText(QRect(8, y, 36, kRowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(row.rank));
     int x = 52;
     for (const std::size_t m : entrant.members) {
         const QImage thumb = Thumbnail(played.roster().fighters[m].picturePath);
@@ -87,12 +89,14 @@ void DrawRow(QPainter& painter, const league::League& played, const league::Stan
     painter.drawRect(QRect(kBarLeft, y + 14, at(row.rating.value) - kBarLeft, kRowHeight - 28));
     painter.setPen(QPen(Qt::black, 2));
     const int mid = y + kRowHeight / 2;
-    painter.drawLine(at(row.rating.value - row.rating.halfWidth), mid, at(row.rating.value + row.rating.halfWidth), mid);
+    painter.drawLine(at(row.rating.value - row.rating.halfWidth), mid,
+                     at(row.rating.value + row.rating.halfWidth), mid);
 }
 
 } // namespace
 
-std::string SaveLeaguePicture(const league::League& played, const league::Standings& table, const std::string& file) {
+std::string SaveLeaguePicture(const league::League& played, const league::Standings& table,
+                              const std::string& file) {
     const std::unique_ptr<QGuiApplication> gui = GuiForFonts();
     const std::size_t shown = std::min(table.rows.size(), kMaxRows);
     const bool more = shown < table.rows.size();
@@ -124,9 +128,9 @@ std::string SaveLeaguePicture(const league::League& played, const league::Standi
     for (std::size_t r = 0; r < shown; ++r)
         DrawRow(painter, played, table.rows[r], kHeaderHeight + static_cast<int>(r) * kRowHeight, low, high);
     if (more)
-        painter.drawText(QRect(12, kHeaderHeight + static_cast<int>(shown) * kRowHeight, kWidth - 24, kRowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromUtf8("ほか %1").arg(table.rows.size() - shown));
+        painter.drawText(
+            QRect(12, kHeaderHeight + static_cast<int>(shown) * kRowHeight, kWidth - 24, kRowHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("ほか %1").arg(table.rows.size() - shown));
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -13,6 +13,7 @@ namespace vk2::cli {
 
 // Writes the picture as a PNG; an empty string on success, otherwise the reason. Text needs a
 // font renderer, so this is the one place the command-line tool draws through Qt.
-std::string SaveLeaguePicture(const league::League& played, const league::Standings& table, const std::string& file);
+std::string SaveLeaguePicture(const league::League& played, const league::Standings& table,
+                              const std::string& file);
 
 } // namespace vk2::cli

@@ -5,12 +5,12 @@
 
 #include "battle/clock.h"
 #include "battle/recovery.h"
-#include "headless/candidate.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
 #include "game/game.h"
 #include "game/panel.h"
+#include "headless/candidate.h"
 #include "play/manual_input.h"
 #include "play/turns.h"
 
@@ -169,9 +169,9 @@ bool AnalysedPictures::restore(const std::string& path, Game& game) const {
 void AnalysedPictures::store(const std::string& path, const Game& game) {
     const Form& form = game.form;
     auto candidate = std::make_unique<Candidate>(
-        Candidate{game.previewPicturePath, game.f, form.Command[kPreviewSlot], form.ItemPrev, form.StatusPrev.text,
-                  form.StatusPrev2.text, form.ViewFrame[kPreviewSlot], form.View[kPreviewSlot],
-                  form.ViewUnder[kPreviewSlot], game.actionCode});
+        Candidate{game.previewPicturePath, game.f, form.Command[kPreviewSlot], form.ItemPrev,
+                  form.StatusPrev.text, form.StatusPrev2.text, form.ViewFrame[kPreviewSlot],
+                  form.View[kPreviewSlot], form.ViewUnder[kPreviewSlot], game.actionCode});
     candidates_[path] = std::move(candidate);
 }
 

@@ -40,7 +40,8 @@ std::vector<Entrant> DrawEntrants(const Roster& roster, int size) {
     const std::vector<Fighter>& fighters = roster.fighters;
     std::vector<Entrant> entrants;
     if (size != 3) {
-        for (std::size_t i = 0; i < fighters.size(); ++i) entrants.push_back({{i}, fighters[i].name, fighters[i].key});
+        for (std::size_t i = 0; i < fighters.size(); ++i)
+            entrants.push_back({{i}, fighters[i].name, fighters[i].key});
         return entrants;
     }
     if (fighters.size() < 3) return entrants;
@@ -55,7 +56,8 @@ std::vector<Entrant> DrawEntrants(const Roster& roster, int size) {
             const std::size_t member = order[(start + k) % order.size()];
             team.members.push_back(member);
             team.name += (k > 0 ? "・" : "") + fighters[member].name;
-            team.key = Fnv1a(std::to_string(fighters[member].key) + ' ', team.key == 0 ? Fnv1a({}) : team.key);
+            team.key =
+                Fnv1a(std::to_string(fighters[member].key) + ' ', team.key == 0 ? Fnv1a({}) : team.key);
         }
         entrants.push_back(std::move(team));
     }
@@ -71,7 +73,8 @@ std::uint64_t PairingKey(std::uint64_t first, std::uint64_t second, const League
 League::League(std::shared_ptr<const Roster> roster, const LeagueOptions& options)
     : roster_(std::move(roster)), options_(options), entrants_(DrawEntrants(*roster_, options.size)) {
     for (std::size_t a = 0; a < entrants_.size(); ++a)
-        for (std::size_t b = a + 1; b < entrants_.size(); ++b) pairings_.push_back(MakePairing(entrants_, a, b, options_));
+        for (std::size_t b = a + 1; b < entrants_.size(); ++b)
+            pairings_.push_back(MakePairing(entrants_, a, b, options_));
     endings_.resize(pairings_.size());
     completed_ = std::make_unique<std::atomic<bool>[]>(pairings_.size());
     queue_.resize(pairings_.size());
@@ -131,7 +134,8 @@ void League::work() {
 }
 
 // The pairing's battles in their order; empty when the league was cancelled before the last.
-std::string League::play(const Pairing& pairing, std::vector<std::string>& left, std::vector<std::string>& right) {
+std::string League::play(const Pairing& pairing, std::vector<std::string>& left,
+                         std::vector<std::string>& right) {
     headless::HeadlessPlatform platform;
     const auto paths = [this](const Entrant& entrant, std::vector<std::string>& into) {
         into.clear();
@@ -209,8 +213,9 @@ Standings League::standings() const {
     }
     const std::vector<Rating> ratings = FitRatings(results);
     for (std::size_t i = 0; i < n; ++i) rows[i].rating = ratings[i];
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const StandingRow& x, const StandingRow& y) { return x.rating.value > y.rating.value; });
+    std::stable_sort(rows.begin(), rows.end(), [](const StandingRow& x, const StandingRow& y) {
+        return x.rating.value > y.rating.value;
+    });
     for (std::size_t r = 0; r < n; ++r) rows[r].rank = static_cast<int>(r) + 1;
     table.rows = std::move(rows);
     return table;

@@ -116,7 +116,7 @@ class League {
     LeagueOptions options_;
     std::vector<Entrant> entrants_;
     std::vector<Pairing> pairings_;
-    std::vector<std::string> endings_;                // written once by one worker, then only read
+    std::vector<std::string> endings_;               // written once by one worker, then only read
     std::unique_ptr<std::atomic<bool>[]> completed_; // publishes endings_[i]
     std::vector<std::size_t> queue_;                 // the pairings to play
     std::atomic<std::size_t> next_{0};

@@ -21,7 +21,8 @@ constexpr std::string_view kHeader = "vellumark2 league results 1 ";
 
 std::string Hex(std::uint64_t value) {
     std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
     return text;
 }
 
@@ -44,7 +45,8 @@ ResultCache::ResultCache(std::string file) : file_(std::move(file)) {
         const std::string_view line = lines[i];
         std::uint64_t key = 0;
         const auto [end, problem] = std::from_chars(line.data(), line.data() + line.size(), key, 16);
-        if (problem != std::errc() || end != line.data() + 16 || line.size() < 18 || line[16] != '\t') continue;
+        if (problem != std::errc() || end != line.data() + 16 || line.size() < 18 || line[16] != '\t')
+            continue;
         const std::string_view endings = line.substr(17);
         if (IsEndings(endings)) entries_[key] = std::string(endings);
     }
@@ -70,7 +72,8 @@ std::string ResultCache::save() const {
     return WriteFileSafely(file_, text);
 }
 
-std::string ResultCachePath(const std::vector<std::string>& folders, bool recursive, const LeagueOptions& options) {
+std::string ResultCachePath(const std::vector<std::string>& folders, bool recursive,
+                            const LeagueOptions& options) {
     std::uint64_t hash = Fnv1a(recursive ? "recursive" : "flat");
     for (const std::string& folder : folders) {
         std::error_code error;

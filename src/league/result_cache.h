@@ -35,7 +35,8 @@ class ResultCache {
 };
 
 // Where the results of a league of these folders with these options are kept.
-std::string ResultCachePath(const std::vector<std::string>& folders, bool recursive, const LeagueOptions& options);
+std::string ResultCachePath(const std::vector<std::string>& folders, bool recursive,
+                            const LeagueOptions& options);
 
 // The game's version, which every key includes: another version may play another battle.
 std::string_view GameVersion();

@@ -45,7 +45,8 @@ void ListInto(const std::string& folder, bool recursive, std::set<fs::path>& see
     if (!error && !seen.insert(canonical).second) return;
     const FolderListing listing = ListFolder(folder, kBrowserExtensions);
     if (listing.error != FolderError::None) {
-        into.unreadableFolders.push_back({folder, listing.reason.empty() ? "cannot be read" : listing.reason});
+        into.unreadableFolders.push_back(
+            {folder, listing.reason.empty() ? "cannot be read" : listing.reason});
         return;
     }
     for (const std::string& name : listing.files) into.files.push_back(JoinPath(folder, name));
@@ -102,8 +103,8 @@ Roster MakeRoster(const FolderFiles& files, SampleCache& sums, const RosterProgr
             continue;
         }
         roster.made->store(path, game);
-        roster.fighters.push_back({path, FighterName(path), game.previewPicturePath, game.f.element[kPreviewSlot],
-                                   game.f.level[kPreviewSlot], *key});
+        roster.fighters.push_back({path, FighterName(path), game.previewPicturePath,
+                                   game.f.element[kPreviewSlot], game.f.level[kPreviewSlot], *key});
     }
     return roster;
 }

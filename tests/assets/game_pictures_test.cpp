@@ -8,12 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "headless/headless_platform.h"
 #include "core/data_folder.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/elements.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 
 namespace vk2 {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/clock.h"
-#include "headless/battle_runner.h"
 #include "game/boxes.h"
 #include "game/game.h"
+#include "headless/battle_runner.h"
 #include "support/test_support.h"
 
 namespace vk2 {

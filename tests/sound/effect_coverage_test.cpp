@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "headless/battle_runner.h"
 #include "effect_recipes.h"
+#include "headless/battle_runner.h"
 #include "support/test_support.h"
 
 namespace vk2 {

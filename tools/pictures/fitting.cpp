@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "headless/headless_platform.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/elements.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 #include "image_file.h"
 #include "model/digit_code.h"
 
