@@ -222,25 +222,24 @@ std::string Duration(double seconds) {
                        : std::to_string(whole) + " s";
 }
 
-// Runs the league to its end, drawing a progress line on the terminal meanwhile.
-void RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& err) {
+// Runs the league to its end, drawing a progress line on the terminal meanwhile; the seconds it took.
+double RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& err) {
     const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     played.start(jobs);
     while (terminal && !played.progress().finished) {
         std::this_thread::sleep_for(kProgressEvery);
         const league::Progress now = played.progress();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double left = now.battlesDone > 0
-                                ? seconds * static_cast<double>(now.battlesTotal - now.battlesDone) /
-                                      static_cast<double>(now.battlesDone)
-                                : 0;
+        const double left = now.battlesDone > 0 ? seconds() * static_cast<double>(now.battlesTotal - now.battlesDone) /
+                                                      static_cast<double>(now.battlesDone)
+                                                : 0;
         err << "\r" << now.battlesDone << " / " << now.battlesTotal << " battles, "
-            << (now.battlesTotal > 0 ? 100 * now.battlesDone / now.battlesTotal : 100) << " %, "
-            << Duration(left) << " left   " << std::flush;
+            << (now.battlesTotal > 0 ? 100 * now.battlesDone / now.battlesTotal : 100) << " %, " << Duration(left)
+            << " left   " << std::flush;
     }
     played.wait();
     if (terminal) err << "\r" << std::string(60, ' ') << "\r" << std::flush;
+    return seconds();
 }
 
 } // namespace
@@ -252,7 +251,6 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return 2;
     }
     const DecoderWarningsTo warnings(nullptr);
-    const auto started = std::chrono::steady_clock::now();
     SampleCache sums;
     sums.attach(SampleCachePath());
     auto roster = std::make_shared<league::Roster>(
@@ -269,22 +267,20 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     league::ResultCache cache(league::ResultCachePath(options.folders, options.recursive, options.league));
     played.reuse(cache);
-    RunToEnd(played, options.jobs, terminal && !options.quiet, err);
+    const double seconds = RunToEnd(played, options.jobs, terminal && !options.quiet, err);
     played.keep(cache);
     if (const std::string problem = cache.save(); !problem.empty())
         err << "league: the results were not kept: " << problem << "\n";
 
     const league::Standings table = played.standings();
     const league::Progress done = played.progress();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << "league of " << played.entrants().size() << (options.league.size == 3 ? " teams" : " fighters")
         << ", " << options.league.size << " v " << options.league.size << ", " << options.league.seeds
         << (options.league.seeds == 1 ? " seed: " : " seeds: ")
         << done.pairingsTotal * 2 * options.league.seeds << " battles ("
-        << done.pairingsReused * 2 * options.league.seeds << " reused, " << done.battlesDone << " played) in "
+        << done.pairingsReused * 2 * options.league.seeds << " reused, " << done.battlesDone << " played in "
         << Fixed(seconds, 2) << " s on " << options.jobs << (options.jobs == 1 ? " thread, " : " threads, ")
-        << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0)
-        << " battles/s\n";
+        << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0) << " battles/s)\n";
     if (!options.quiet) PrintTable(played, table, out);
     PrintLeftOut(*roster, out);
 
