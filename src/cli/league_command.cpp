@@ -11,13 +11,10 @@
 #include "cli/arguments.h"
 #include "cli/json_text.h"
 #include "cli/league_picture.h"
-#include "core/data_folder.h"
 #include "core/safe_file.h"
-#include "core/sample_cache.h"
-#include "files/browser.h"
 #include "game/elements.h"
 #include "league/league.h"
-#include "league/result_cache.h"
+#include "league/setup.h"
 #include "picture/decoder_warnings.h"
 
 namespace vk2::cli {
@@ -225,17 +222,20 @@ std::string Duration(double seconds) {
 // Runs the league to its end, drawing a progress line on the terminal meanwhile; the seconds it took.
 double RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& err) {
     const auto started = std::chrono::steady_clock::now();
-    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
     played.start(jobs);
     while (terminal && !played.progress().finished) {
         std::this_thread::sleep_for(kProgressEvery);
         const league::Progress now = played.progress();
-        const double left = now.battlesDone > 0 ? seconds() * static_cast<double>(now.battlesTotal - now.battlesDone) /
-                                                      static_cast<double>(now.battlesDone)
-                                                : 0;
+        const double left = now.battlesDone > 0
+                                ? seconds() * static_cast<double>(now.battlesTotal - now.battlesDone) /
+                                      static_cast<double>(now.battlesDone)
+                                : 0;
         err << "\r" << now.battlesDone << " / " << now.battlesTotal << " battles, "
-            << (now.battlesTotal > 0 ? 100 * now.battlesDone / now.battlesTotal : 100) << " %, " << Duration(left)
-            << " left   " << std::flush;
+            << (now.battlesTotal > 0 ? 100 * now.battlesDone / now.battlesTotal : 100) << " %, "
+            << Duration(left) << " left   " << std::flush;
     }
     played.wait();
     if (terminal) err << "\r" << std::string(60, ' ') << "\r" << std::flush;
@@ -251,25 +251,20 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return 2;
     }
     const DecoderWarningsTo warnings(nullptr);
-    SampleCache sums;
-    sums.attach(SampleCachePath());
-    auto roster = std::make_shared<league::Roster>(
-        league::MakeRoster(league::ListLeagueFiles(options.folders, options.recursive), sums));
-    sums.save();
-    league::League played(roster, options.league);
+    league::PreparedLeague prepared =
+        league::PrepareLeague({options.folders, options.recursive, options.league});
+    const league::Roster& roster = *prepared.roster;
+    league::League& played = *prepared.league;
     if (played.entrants().size() < 2) {
-        PrintLeftOut(*roster, err);
-        err << "league: " << roster->fighters.size()
-            << (roster->fighters.size() == 1 ? " fighter" : " fighters")
+        PrintLeftOut(roster, err);
+        err << "league: " << roster.fighters.size()
+            << (roster.fighters.size() == 1 ? " fighter" : " fighters")
             << " could be made; a league needs at least " << (options.league.size == 3 ? "four" : "two")
             << "\n";
         return 1;
     }
-    league::ResultCache cache(league::ResultCachePath(options.folders, options.recursive, options.league));
-    played.reuse(cache);
     const double seconds = RunToEnd(played, options.jobs, terminal && !options.quiet, err);
-    played.keep(cache);
-    if (const std::string problem = cache.save(); !problem.empty())
+    if (const std::string problem = league::KeepResults(played, *prepared.results); !problem.empty())
         err << "league: the results were not kept: " << problem << "\n";
 
     const league::Standings table = played.standings();
@@ -280,9 +275,10 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
         << done.pairingsTotal * 2 * options.league.seeds << " battles ("
         << done.pairingsReused * 2 * options.league.seeds << " reused, " << done.battlesDone << " played in "
         << Fixed(seconds, 2) << " s on " << options.jobs << (options.jobs == 1 ? " thread, " : " threads, ")
-        << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0) << " battles/s)\n";
+        << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0)
+        << " battles/s)\n";
     if (!options.quiet) PrintTable(played, table, out);
-    PrintLeftOut(*roster, out);
+    PrintLeftOut(roster, out);
 
     int status = 0;
     const auto report = [&](const std::string& what, const std::string& problem) {
