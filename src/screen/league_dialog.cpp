@@ -217,6 +217,7 @@ void LeagueDialog::start() {
     prepared_ = {};
     thumbnails_.clear();
     ranking_->setRowCount(0);
+    heatMap_->show({}, {});
     leftOut_->clear();
     prepared_ready_ = false;
     stopPreparing_ = false;
@@ -415,7 +416,10 @@ void LeagueDialog::showLeftOut() {
 }
 
 void LeagueDialog::enterEntrant(std::size_t entrant, int firstSlot, bool confirm) {
-    if (prepared_.league == nullptr || entrant >= prepared_.league->entrants().size()) return;
+    // While the next league is being prepared, its thread owns prepared_.
+    if (preparing_.joinable() || prepared_.league == nullptr ||
+        entrant >= prepared_.league->entrants().size())
+        return;
     const std::vector<std::size_t>& members = prepared_.league->entrants()[entrant].members;
     for (std::size_t k = 0; k < members.size(); ++k) {
         const std::string path = prepared_.league->roster().fighters[members[k]].path;
