@@ -1,7 +1,9 @@
 #include "cli/league_command.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -25,6 +27,7 @@ constexpr const char* kLeagueUsage =
     "[--jobs N] [--json FILE] [--csv FILE] [--png FILE] [--quiet]\n";
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+constexpr auto kWatchEvery = std::chrono::milliseconds(10);
 
 struct LeagueCommandOptions {
     std::vector<std::string> folders;
@@ -219,15 +222,29 @@ std::string Duration(double seconds) {
                        : std::to_string(whole) + " s";
 }
 
-// Runs the league to its end, drawing a progress line on the terminal meanwhile; the seconds it took.
+// Set by Ctrl-C: the league stops after the battles being played and keeps what is done.
+std::atomic<bool> gInterrupted{false};
+
+extern "C" void Interrupt(int) {
+    gInterrupted = true;
+}
+
+// Runs the league to its end or to Ctrl-C, drawing a progress line on the terminal meanwhile;
+// the seconds it took.
 double RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& err) {
     const auto started = std::chrono::steady_clock::now();
     const auto seconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
+    gInterrupted = false;
+    const auto previous = std::signal(SIGINT, Interrupt);
     played.start(jobs);
-    while (terminal && !played.progress().finished) {
-        std::this_thread::sleep_for(kProgressEvery);
+    auto shown = started;
+    while (!played.progress().finished) {
+        std::this_thread::sleep_for(kWatchEvery);
+        if (gInterrupted) played.cancel();
+        if (!terminal || std::chrono::steady_clock::now() - shown < kProgressEvery) continue;
+        shown = std::chrono::steady_clock::now();
         const league::Progress now = played.progress();
         const double left = now.battlesDone > 0
                                 ? seconds() * static_cast<double>(now.battlesTotal - now.battlesDone) /
@@ -238,7 +255,9 @@ double RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& e
             << Duration(left) << " left   " << std::flush;
     }
     played.wait();
+    std::signal(SIGINT, previous);
     if (terminal) err << "\r" << std::string(60, ' ') << "\r" << std::flush;
+    if (gInterrupted) err << "league: interrupted; the table holds the pairings played to the end\n";
     return seconds();
 }
 
