@@ -62,8 +62,8 @@ TEST_F(LeagueCommandTest, PrintsTheTableWritesTheFilesAndReusesResults) {
     const std::string json = outputs.file("league.json");
     const std::string csv = outputs.file("league.csv");
     const std::string png = outputs.file("league.png");
-    const test::CliResult first = test::RunCli(
-        {"league", pictures.path().string(), "--seeds", "2", "--jobs", "2", "--json", json, "--csv", csv, "--png", png});
+    const test::CliResult first = test::RunCli({"league", pictures.path().string(), "--seeds", "2", "--jobs",
+                                                "2", "--json", json, "--csv", csv, "--png", png});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_NE(first.out.find("league of 3 fighters, 1 v 1, 2 seeds: 12 battles (0 reused, 12 played in "),
               std::string::npos)
@@ -88,7 +88,8 @@ TEST_F(LeagueCommandTest, PrintsTheTableWritesTheFilesAndReusesResults) {
     ASSERT_EQ(picture.status, DisplayPicture::Status::Ok) << picture.error;
     EXPECT_EQ(picture.width, 720);
 
-    const test::CliResult second = test::RunCli({"league", pictures.path().string(), "--seeds", "2", "--quiet"});
+    const test::CliResult second =
+        test::RunCli({"league", pictures.path().string(), "--seeds", "2", "--quiet"});
     ASSERT_EQ(second.status, 0);
     EXPECT_NE(second.out.find("12 battles (12 reused, 0 played in "), std::string::npos) << second.out;
     EXPECT_EQ(second.out.find("rank"), std::string::npos) << "--quiet prints the summary alone";
