@@ -212,8 +212,6 @@ void LeagueDialog::setRunning(bool running) {
 
 void LeagueDialog::start() {
     if (!idle()) return;
-    if (pendingTable_.valid()) pendingTable_.wait();
-    pendingTable_ = {};
     prepared_ = {};
     thumbnails_.clear();
     ranking_->setRowCount(0);
@@ -273,7 +271,10 @@ void LeagueDialog::poll() {
         preparing_.join();
         return finishPreparing();
     }
-    if (!running_) return;
+    if (!running_) {
+        if (pendingTable_.valid()) showFinalTable();
+        return;
+    }
     const league::Progress now = prepared_.league->progress();
     progress_->setRange(0, static_cast<int>(std::max<std::size_t>(now.battlesTotal, 1)));
     progress_->setValue(static_cast<int>(now.battlesDone));
@@ -315,23 +316,33 @@ void LeagueDialog::finishPreparing() {
 }
 
 void LeagueDialog::finishLeague(bool cancelled) {
-    poll_.stop();
     running_ = false;
     prepared_.league->wait();
     league::KeepResults(*prepared_.league, *prepared_.results);
     if (pendingTable_.valid()) pendingTable_.wait();
-    pendingTable_ = {};
-    showTable(prepared_.league->standings());
+    // The final table is fitted off the window's thread too; poll() shows it and stops.
+    const league::League* league = prepared_.league.get();
+    pendingTable_ = std::async(std::launch::async, [league] { return league->standings(); });
     const league::Progress done = prepared_.league->progress();
     const std::size_t perPairing = 2 * static_cast<std::size_t>(prepared_.league->options().seeds);
-    status_->setText(cancelled ? QString::fromUtf8("中止しました。%1組の対戦を記録しました（全%2組）。")
-                                     .arg(done.pairingsDone)
-                                     .arg(done.pairingsTotal)
-                               : QString::fromUtf8("完了しました。%1戦（うち前回の結果%2戦）。")
-                                     .arg(done.pairingsTotal * perPairing)
-                                     .arg(done.pairingsReused * perPairing));
+    finalStatus_ = cancelled ? QString::fromUtf8("中止しました。%1組の対戦を記録しました（全%2組）。")
+                                   .arg(done.pairingsDone)
+                                   .arg(done.pairingsTotal)
+                             : QString::fromUtf8("完了しました。%1戦（うち前回の結果%2戦）。")
+                                   .arg(done.pairingsTotal * perPairing)
+                                   .arg(done.pairingsReused * perPairing);
+    status_->setText(QString::fromUtf8("順位を計算しています…"));
     progress_->setRange(0, 1);
     progress_->setValue(cancelled ? 0 : 1);
+    cancel_->setEnabled(false);
+}
+
+void LeagueDialog::showFinalTable() {
+    using namespace std::chrono_literals;
+    if (pendingTable_.wait_for(0s) != std::future_status::ready) return;
+    showTable(pendingTable_.get());
+    status_->setText(finalStatus_);
+    poll_.stop();
     setRunning(false);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -46,7 +47,7 @@ class LeagueDialog : public QDialog {
     LeagueHeatMap& heatMap() { return *heatMap_; }
     QLabel& status() { return *status_; }
     // Whether no league is being prepared or played.
-    bool idle() const { return !preparing_.joinable() && !running_; }
+    bool idle() const { return !preparing_.joinable() && !running_ && !pendingTable_.valid(); }
 
   private:
     void start();
@@ -54,6 +55,7 @@ class LeagueDialog : public QDialog {
     void poll();
     void finishPreparing();
     void finishLeague(bool cancelled);
+    void showFinalTable();
     void refreshTable();
     void showTable(const league::Standings& table);
     void showLeftOut();
@@ -86,6 +88,7 @@ class LeagueDialog : public QDialog {
     std::future<league::Standings> pendingTable_;
     std::chrono::steady_clock::time_point started_;
     bool running_ = false;
+    QString finalStatus_; // shown with the final table
 };
 
 // Adds "リーグ戦…" at the end of the 入場 menu. The item lives in the window only: the form's
