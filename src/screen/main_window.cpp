@@ -15,6 +15,7 @@
 
 #include "files/settings_file.h"
 #include "play/turns.h"
+#include "screen/league_dialog.h"
 #include "window/control_events.h"
 #include "window/menu_handlers.h"
 #include "window/session.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
     setCentralWidget(client);
     setAcceptDrops(true);
     buildMenus();
+    AddLeagueMenuItem(*this);
     // A fixed single border: the window keeps its design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
