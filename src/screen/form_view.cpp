@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 #include <type_traits>
 
@@ -230,6 +231,7 @@ bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event)
         if (event->type() != QEvent::MouseButtonPress) return false;
         bool wentBack = false;
         handle_([this, &wentBack] { wentBack = RightClickOnField(game_); });
+        if (wentBack) restoreKeyboard();
         return wentBack;
     }
     if (mouse->button() != Qt::LeftButton) return false;
@@ -256,9 +258,12 @@ bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event)
     if (TakesEvent(id.name, ControlEvent::Click)) forward(id, ControlEvent::Click);
     if (TakesEvent(id.name, ControlEvent::MouseUp)) forward(id, ControlEvent::MouseUp);
     // A click on a grey mark does nothing by the rules: the player is told why, and the way back.
+    // The tip comes once the click has gone through, which would otherwise take it away again.
     if (IsTargetClick(id.name) && IsBattleSlot(id.index) && ChoosingTarget(game_) &&
         CursorState(game_, id.index) == kMarkGrey)
-        QToolTip::showText(mouse->globalPosition().toPoint(), kGreyMarkTip, widget);
+        QTimer::singleShot(0, widget, [at = mouse->globalPosition().toPoint(), widget] {
+            QToolTip::showText(at, kGreyMarkTip, widget);
+        });
     return false;
 }
 
@@ -291,6 +296,7 @@ bool FormView::typeKey(const ControlId& id, QWidget* widget, QKeyEvent* key) {
                qobject_cast<QComboBox*>(widget) == nullptr;
     }
     handle_([this, id, code] { WindowKey(game_, id, code); });
+    restoreKeyboard();
     return true;
 }
 

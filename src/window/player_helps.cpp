@@ -23,8 +23,12 @@ SlotIndex ManualActor(const Game& game) {
 
 bool ChoosingTarget(const Game& game) {
     const SlotIndex actor = ManualActor(game);
-    return actor >= 0 && game.actionCode != kNoAction && IsBattleSlot(game.targetSlot) &&
-           game.form.Command[actor].selectedEntry() != nullptr;
+    if (actor < 0 || game.actionCode == kNoAction || !IsBattleSlot(game.targetSlot) ||
+        game.form.Command[actor].selectedEntry() == nullptr)
+        return false;
+    for (SlotIndex s = 0; s < kBattleSlots; ++s)
+        if (CursorState(game, s) != kMarkNone) return true;
+    return false;
 }
 
 ControlId KeyboardHome(const Game& game) {
@@ -47,8 +51,15 @@ void WindowKey(Game& game, const ControlId& id, int code) {
         TogglePause(game);
         return;
     }
+    // "0" is the way back from the marks to the command wherever the focus is; the target's own
+    // picture box keeps its key table.
+    const bool choosing = ChoosingTarget(game);
+    if (choosing && ReduceKey(code) == kKey0 && id.name != "ViewUnder") {
+        TargetKey(game, game.targetSlot, code);
+        return;
+    }
     if (HandleControlEvent(game, id, ControlEvent::KeyPress, {code})) return;
-    if (ChoosingTarget(game)) {
+    if (choosing) {
         TargetKey(game, game.targetSlot, code);
         return;
     }

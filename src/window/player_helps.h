@@ -16,8 +16,8 @@ struct Game;
 // The character code of Esc.
 inline constexpr int kEscapeCode = 27;
 
-// A manual fighter has its turn, a command chosen and a target pointed at: the moment when the
-// marks show and a grey one takes no click.
+// A manual fighter has its turn, a command chosen and its marks on show: the moment when a grey
+// mark takes no click.
 bool ChoosingTarget(const Game& game);
 
 // The control the player's keys belong to now: the one the rules gave the focus, except the entry
@@ -29,10 +29,10 @@ ControlId KeyboardHome(const Game& game);
 // A key with character code `code` typed while control `id` has the focus (kMainForm: the window
 // itself). Esc (27) presses the hidden cancel button Exi, which ends the game: only an Esc that the
 // window receives comes here, never one that closes a drop-down list, a menu or a dialog. While a
-// battle runs, a key of value 32 pauses or resumes it wherever the focus is.
-// Otherwise the control's own handler takes the key; a control without one hands it on: to the
-// picture of the target being chosen (so "0" goes back to the command from anywhere), else to
-// KeyboardHome.
+// battle runs, a key of value 32 pauses or resumes it wherever the focus is, and while a target is
+// being chosen "0" goes back to the command wherever the focus is. Otherwise the control's own
+// handler takes the key; a control without one hands it on: to the picture of the target being
+// chosen, else to KeyboardHome.
 void WindowKey(Game& game, const ControlId& id, int code);
 
 // A right click on the field: while a manual fighter chooses its target, back to its commands,

@@ -72,6 +72,11 @@ class GameWindowTest : public ::testing::Test {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+    // A tip shown by one test would stand over the next one's pictures and take their mouse.
+    void TearDown() override {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel")) top->hide();
+    }
 
     QWidget* Widget(std::string_view name, int index = -1) {
         QWidget* widget = window.view().widget({name, index});
@@ -243,7 +248,7 @@ TEST_F(GameWindowTest, MenuShortcutsWorkWhateverControlHasTheFocus) {
 }
 
 // A file dropped onto an empty frame opens that slot's entry with the file as its candidate; only
-// the first of several files counts.
+// the first of several files counts. The drag ends first: whatever the file brings comes after it.
 TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     QMimeData files;
     const fs::path dragon = BuildData() / "samples" / "炎の竜.png";
@@ -257,7 +262,9 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_NE(game.phase, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.phase == 4; }));
     EXPECT_EQ(game.f.filePath[kPreviewSlot], dragon.string());
     ExpectWidgetsShowTheModel();
 }
@@ -370,6 +377,7 @@ TEST_F(GameWindowTest, AGreyMarkIsLeftByZeroOrByARightClick) {
         ClickEntry("Command", "たたかう", actor);
         game.actionCode = 21; // poison, on a fighter already poisoned
         game.f.counter(target, 21) = 1;
+        QTest::mouseMove(picture, picture->rect().topLeft() + QPoint(4, 4));
         QTest::mouseMove(picture, picture->rect().center());
         ASSERT_EQ(CursorState(game, target), kMarkGrey);
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
@@ -387,7 +395,11 @@ TEST_F(GameWindowTest, AGreyMarkIsLeftByZeroOrByARightClick) {
     aimAtGreyMark();
     picture->setFocus(); // the clicked picture holds the keys
     QTest::keyClick(picture, Qt::Key_0);
-    expectBackAtTheCommands("0");
+    expectBackAtTheCommands("0 on the picture");
+
+    aimAtGreyMark();
+    QTest::keyClick(Widget("Command", actor), Qt::Key_0);
+    expectBackAtTheCommands("0 in the command list");
 
     aimAtGreyMark();
     QWidget* field = window.centralWidget();
@@ -439,12 +451,23 @@ TEST_F(GameWindowTest, AutoItemsServeFightersEnteredAfterThePartyGrew) {
 // The end of a battle shows who won; もう一度 brings every fighter back for the next battle, whose
 // start button then starts it.
 TEST_F(GameWindowTest, ABannerTellsTheOutcomeAndOffersTheNextBattle) {
+    Menu("mnuAuto4")->trigger(); // the right plays itself
     StartBattle();
     auto* banner = window.findChild<QWidget*>("ResultBanner");
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->isVisible());
-    WaitForTurn();
-    Menu("mnuClose5")->trigger(); // the right side's only fighter leaves: the left has won
+    game.form.HP[3].text = "1";
+    game.form.Idou.value = game.form.Idou.min; // the fastest animations
+    // The left attacks until its blow lands and fells the right.
+    for (int turn = 0; turn < 20 && game.phase != kPhaseNoBattle; ++turn) {
+        if (!QTest::qWaitFor([&] { return ActingSlot(game.phase) == 0 || game.phase == kPhaseNoBattle; },
+                             20000))
+            break;
+        if (game.phase == kPhaseNoBattle) break;
+        ClickEntry("Command", "たたかう", 0);
+        QTest::keyClick(Widget("Command", 0), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     ASSERT_EQ(game.phase, kPhaseNoBattle);
     ASSERT_TRUE(banner->isVisible());
     const auto* text = banner->findChild<QLabel*>();
