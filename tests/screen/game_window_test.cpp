@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,11 +72,6 @@ class GameWindowTest : public ::testing::Test {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    // A tip shown by one test would stand over the next one's pictures and take their mouse.
-    void TearDown() override {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->inherits("QTipLabel")) top->hide();
     }
 
     QWidget* Widget(std::string_view name, int index = -1) {
@@ -382,7 +378,10 @@ TEST_F(GameWindowTest, AGreyMarkIsLeftByZeroOrByARightClick) {
         ASSERT_EQ(CursorState(game, target), kMarkGrey);
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         ASSERT_EQ(ActingSlot(game.phase), actor);
-        EXPECT_FALSE(picture->toolTip().isEmpty());
+        // The player is told why, at once, and the picture keeps saying it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("右クリック")));
+        EXPECT_EQ(picture->toolTip(), QToolTip::text());
     };
     const auto expectBackAtTheCommands = [&](const char* how) {
         EXPECT_EQ(CursorState(game, target), kMarkNone) << how;
