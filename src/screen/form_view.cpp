@@ -268,7 +268,7 @@ bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event)
 }
 
 bool FormView::typeKey(const ControlId& id, QWidget* widget, QKeyEvent* key) {
-    // The menus' shortcuts and Esc come first, whatever control has the focus.
+    // The menus' shortcuts come first, whatever control has the focus.
     if (key->type() == QEvent::ShortcutOverride) {
         key->ignore();
         return true;
