@@ -7,7 +7,7 @@
 #include "cli/analyse_command.h"
 #include "cli/battle_command.h"
 #include "cli/script_command.h"
-#include "form/form.h"
+#include "form/version.h"
 
 namespace vk2::cli {
 namespace {
@@ -83,7 +83,8 @@ void PrintCommandHelp(const Command& command, std::ostream& out) {
         out << "    " << command.summary.substr(start, end - start) << "\n";
         start = end == std::string_view::npos ? command.summary.size() : end + 1;
     }
-    out << command.options;
+    // A blank line apart, the options read as a list of their own (help2man makes one of them).
+    if (!command.options.empty()) out << "\n" << command.options;
 }
 
 void PrintHelp(std::ostream& out) {

@@ -1,4 +1,5 @@
 #include "form/form.h"
+#include "form/version.h"
 
 #include "core/text.h"
 

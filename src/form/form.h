@@ -3,7 +3,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/slots.h"
@@ -54,9 +53,6 @@ struct ActionEffect {
 
 // The client area at the window's design size. The window keeps this size (its border is fixed)
 // and scales with the desktop instead of laying itself out anew.
-// The build's version number, as the version box and both programs' --version name it.
-std::string_view ProgramVersion();
-
 inline constexpr int kDesignClientWidth = 712;
 inline constexpr int kDesignClientHeight = 456;
 

@@ -8,7 +8,7 @@
 #include "core/text.h"
 #include "files/browser.h"
 #include "files/entry.h"
-#include "form/form.h"
+#include "form/version.h"
 #include "game/game.h"
 #include "game/turn.h"
 #include "window/control_events.h"
@@ -104,9 +104,9 @@ std::string GameHelp() {
            "The window toolkit's own options (-platform, -style, ...) are taken as well.\n"
            "\n"
            "Files:\n"
-           "  $XDG_CONFIG_HOME/vellumark2/log.txt    the settings (~/.config/vellumark2/log.txt)\n"
-           "  $XDG_CACHE_HOME/vellumark2/samples.txt the search's cache of picture samples\n"
-           "  NAME.vk2                               a fighter saved beside its picture NAME\n";
+           "  ~/.config/vellumark2/log.txt     the settings (in $XDG_CONFIG_HOME when it is set)\n"
+           "  ~/.cache/vellumark2/samples.txt  the search's cache of picture samples ($XDG_CACHE_HOME)\n"
+           "  NAME.vk2                         the fighter of the picture NAME, saved beside it\n";
 }
 
 std::vector<std::string> OpenFilesGiven(Game& game, const std::vector<std::string>& files) {

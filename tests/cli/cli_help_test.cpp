@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/cli_test_util.h"
-#include "form/form.h"
+#include "form/version.h"
 
 namespace vk2 {
 namespace {

@@ -38,7 +38,7 @@ expect() {
 expect "analyse" an
 expect "help" h
 expect "battle" help b
-expect "--seed --save" battle a.png -- b.png --s
+expect "--save --seed" battle a.png -- b.png --s
 expect "0 1 2" analyse --herbs ""
 expect "off on" battle --booty o
 expect "--help --version" --

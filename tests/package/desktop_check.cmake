@@ -3,14 +3,13 @@
 #
 # cmake -DENTRY=<dist/vellumark2.desktop> -P desktop_check.cmake
 
-file(STRINGS ${ENTRY} exec REGEX "^Exec=")
-file(STRINGS ${ENTRY} types REGEX "^MimeType=")
-if(NOT exec STREQUAL "Exec=vellumark2 %F")
-  message(FATAL_ERROR "the entry does not hand files to the game: ${exec}")
+file(READ ${ENTRY} entry)
+if(NOT entry MATCHES "\nExec=vellumark2 %F\n")
+  message(FATAL_ERROR "the entry does not hand files to the game:\n${entry}")
 endif()
 foreach(type image/bmp image/gif image/jpeg image/png application/x-vellumark2-fighter)
-  if(NOT types MATCHES "[=;]${type};")
-    message(FATAL_ERROR "the entry does not open ${type}: ${types}")
+  if(NOT entry MATCHES "\nMimeType=([^\n]*;)?${type};")
+    message(FATAL_ERROR "the entry does not open ${type}:\n${entry}")
   endif()
 endforeach()
 

@@ -1,6 +1,7 @@
 // Files named on the game's command line (or handed over by the desktop) open in the real window as
 // files dropped onto the empty frames do.
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -35,7 +36,11 @@ class CommandLineFilesTest : public ::testing::Test {
     MainWindow window{VK2_BUILD_DATA};
     Game& game = window.game();
 
-    void SetUp() override { window.show(); }
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
     void TearDown() override {
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CACHE_HOME");
@@ -51,6 +56,9 @@ class CommandLineFilesTest : public ::testing::Test {
         files.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
         QWidget* frame = window.view().widget({"ViewFrame", slot});
         const QPointF at = window.mapFromGlobal(frame->mapToGlobal(frame->rect().center()));
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &drop);
     }
@@ -103,6 +111,9 @@ TEST_F(CommandLineFilesTest, SeveralFilesFillTheFramesLeftSideFirst) {
     EXPECT_EQ(game.phase, 4);
     EXPECT_EQ(game.f.filePath[kPreviewSlot], Sample("炎の竜.png").string());
 
+    // The player places the last one; then every frame in use is taken.
+    window.handle([&] { EnterFighter(game, kFrontRow); });
+    ASSERT_TRUE(HoldsFighter(game, 4));
     EXPECT_EQ(Open({Sample("氷の精.png")}),
               (std::vector<std::string>{Sample("氷の精.png").string() + ": no empty frame left"}));
 }
@@ -123,7 +134,7 @@ TEST_F(CommandLineFilesTest, AnUnreadablePictureSaysWhyAsADropDoes) {
     EXPECT_EQ(PreviewText(), dropped);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(QString::fromStdString(refused[0]),
-              QString::fromStdString(broken + ": ") + dropped.replace('\n', ' '));
+              QString::fromStdString(broken + ": ") + QString(dropped).replace('\n', ' '));
 }
 
 } // namespace
