@@ -93,6 +93,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT ${VK2_MAINTAINER})
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGames.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -106,8 +107,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "timgm6mb-soundfont | fluid-soundfont-gm, gstreamer1.0-plugins-good, gstreamer1.0-libav, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fluid-soundfont-gm")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture battle game: any picture becomes a fighter")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Vellumark2 turns any picture into a fighter: sixteen sample pixels and the
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vellumark2 turns any picture into a fighter: sixteen sample pixels and the
 size of a BMP, GIF, JPEG or PNG picture decide its element, level, abilities,
 weaknesses, weapon skills, commands and items, always the same for the same
 picture. Up to three fighters a side fight an active-time battle with about
