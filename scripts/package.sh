@@ -18,5 +18,5 @@ BUILD_TARGET=vk2_package_files bash scripts/build.sh "$dir" -DVK2_BUILD_BENCH=OF
 (cd "$dir" && cpack -G DEB)
 deb=$(echo "$dir"/vellumark2_*.deb)
 # No error and no warning: what lintian still says is information only.
-lintian --fail-on error,warning --info "$deb"
+lintian --fail-on error,warning --display-info "$deb"
 echo "package: $deb"
