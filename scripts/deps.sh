@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
-  pulseaudio
+  pulseaudio pulseaudio-utils libpulse-dev
   help2man dpkg-dev appstream desktop-file-utils shared-mime-info libglib2.0-bin bash-completion
 )
 if [ "${1:-}" = fuzz ]; then

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "screen/main_window.h"
+#include "sound/qt_audio.h"
 #include "window/command_line.h"
 
 namespace {
@@ -32,19 +33,23 @@ int main(int argc, char** argv) {
         return status;
     // The window keeps its design size in device-independent pixels and scales with the desktop.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication app(argc, argv);
-    // The toolkit has taken its own options out of argv.
-    const vk2::GameCommandLine line = vk2::ParseGameCommandLine(Words(argc, argv), false);
-    if (const int status = Answer(line); status >= 0) return status;
-    // The game speaks Japanese, and so do the dialogs Qt draws for it (file dialog, message boxes).
-    QTranslator dialogs;
-    if (dialogs.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&dialogs);
-    vk2::MainWindow window;
-    window.show();
-    window.handle([&] {
-        for (const std::string& refused : vk2::OpenFilesGiven(window.game(), line.files))
-            std::cerr << "vellumark2: " << refused << "\n";
-    });
-    return app.exec();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        // The toolkit has taken its own options out of argv.
+        const vk2::GameCommandLine line = vk2::ParseGameCommandLine(Words(argc, argv), false);
+        if (const int status = Answer(line); status >= 0) return status;
+        // The game speaks Japanese, and so do the dialogs Qt draws for it (file dialog, message boxes).
+        QTranslator dialogs;
+        if (dialogs.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&dialogs);
+        vk2::MainWindow window;
+        window.show();
+        window.handle([&] {
+            for (const std::string& refused : vk2::OpenFilesGiven(window.game(), line.files))
+                std::cerr << "vellumark2: " << refused << "\n";
+        });
+        result = app.exec();
+    }
+    vk2::EndProcess(result);
 }

@@ -4,8 +4,11 @@
 #include <iostream>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "cli/analyse_command.h"
 #include "cli/battle_command.h"
+#include "cli/league_command.h"
 #include "cli/script_command.h"
 #include "form/version.h"
 
@@ -13,6 +16,11 @@ namespace vk2::cli {
 namespace {
 
 constexpr std::string_view kProgram = "vellumark2-cli";
+
+// The league shows its progress line only where a player watches standard error.
+int LeagueOnTerminal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return LeagueCommand(args, out, err, &err == &std::cerr && isatty(STDERR_FILENO) != 0);
+}
 
 // One row a command: --help prints every row, `help COMMAND` one, the usage lines come from the
 // synopses, and the manual page and the shell completion are made from this help. A new command
@@ -52,6 +60,21 @@ constexpr std::array kCommands{
             "    --verbose         the decoding libraries' warnings on standard error\n"
             "    --save            saves every fighter still standing, as the save menu would\n",
             BattleCommand},
+    Command{
+        "league",
+        "FOLDER... [--recursive] [--size 1|3] [--seeds N] [--jobs N] [--json FILE] [--csv FILE] [--png FILE] "
+        "[--quiet]",
+        "Makes every picture and fighter file of the folders into a fighter, lets every two of them\n"
+        "fight on both sides once per seed, and ranks them by a Bradley-Terry rating.",
+        "    --recursive       takes the subfolders too\n"
+        "    --size 1|3        one fighter a side, or teams of three drawn from the folder (1)\n"
+        "    --seeds N         battles per side of every pairing, with the seeds 1 to N (3)\n"
+        "    --jobs N          threads that play the battles (the number of cores)\n"
+        "    --json FILE       writes every entrant and every pairing's results as JSON\n"
+        "    --csv FILE        writes the entrants and the pairings as CSV\n"
+        "    --png FILE        draws the ranking of the best forty as a PNG\n"
+        "    --quiet           prints the summary without the table\n",
+        LeagueOnTerminal},
 };
 
 const Command* FindCommand(std::string_view name) {
