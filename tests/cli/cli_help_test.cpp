@@ -20,7 +20,7 @@ TEST(CliHelp, NamesEveryCommandAndItsOptions) {
     EXPECT_TRUE(help.out.starts_with("Usage: vellumark2-cli COMMAND")) << help.out;
     EXPECT_EQ(RunCli({"-h"}).out, help.out);
     EXPECT_EQ(RunCli({"help"}).out, help.out);
-    for (const std::string command : {"analyse", "script", "battle"}) {
+    for (const std::string command : {"analyse", "script", "battle", "league"}) {
         const test::CliResult one = RunCli({"help", command});
         EXPECT_EQ(one.status, 0) << command;
         EXPECT_TRUE(one.out.starts_with("  " + command + " ")) << one.out;
@@ -29,7 +29,7 @@ TEST(CliHelp, NamesEveryCommandAndItsOptions) {
     const std::pair<std::string, std::string> options[] = {
         {"analyse", "--herbs 0|1|2"}, {"analyse", "--chart FILE.png"},
         {"battle", "--seed N"},       {"battle", "--max-turns N"},
-        {"battle", "--save"},
+        {"battle", "--save"},         {"league", "--jobs N"},
     };
     for (const auto& [command, option] : options)
         EXPECT_NE(RunCli({"help", command}).out.find("\n    " + option), std::string::npos) << option;
