@@ -61,6 +61,8 @@ class CommandLineFilesTest : public ::testing::Test {
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &drop);
+        // The window takes the file once the drag has ended.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return EnteringSlot(game.phase) == slot; }));
     }
     QString PreviewText() {
         return static_cast<QTextEdit*>(window.view().widget({"StatusPrev", -1}))->toPlainText();
