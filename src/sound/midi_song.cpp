@@ -87,9 +87,10 @@ int DataBytes(std::uint8_t status) {
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
+// Every reason a track is refused is a fixed text, so a view of it travels without a copy.
 struct TrackResult {
     std::int64_t endTick = 0;
-    std::string error;
+    std::string_view error;
 };
 
 TrackResult ReadMeta(Reader& track, std::int64_t tick, std::vector<TempoEvent>& tempos, bool& ended) {
@@ -225,7 +226,7 @@ MidiReadResult ReadMidiSong(std::span<const std::uint8_t> bytes) {
         const std::span<const std::uint8_t> chunk = file.take(length);
         if (tag != "MTrk") continue; // chunks of other kinds are skipped, as the format asks
         const TrackResult track = ReadTrack(chunk, tempos);
-        if (!track.error.empty()) return {std::nullopt, track.error};
+        if (!track.error.empty()) return {std::nullopt, std::string(track.error)};
         lengthTicks = std::max(lengthTicks, track.endTick);
         ++found;
     }
