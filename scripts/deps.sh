@@ -10,7 +10,7 @@ packages=(
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
-  pulseaudio
+  pulseaudio pulseaudio-utils libpulse-dev
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -80,11 +80,14 @@ void SelectMusic(Game& game, int item) {
 void ChooseMusicSlot(Game& game, int item) {
     if (item < 0 || item >= kMusicItems) return;
     MarkChosen(game, item);
-    CloseMusic(game);
-    if (item == kNoMusic) return;
+    if (item == kNoMusic) return CloseMusic(game);
     const std::vector<ListEntry>& paths = game.form.BGMList.entries;
     const auto index = static_cast<std::size_t>(item - 1);
-    OpenMusic(game, index < paths.size() ? paths[index].text : std::string());
+    // A slot without a file only takes the check mark: there is nothing to open, and the device
+    // is left as it was.
+    if (index >= paths.size() || paths[index].text.empty()) return;
+    CloseMusic(game);
+    OpenMusic(game, paths[index].text);
 }
 
 void SetMusicSlot(Game& game, int item, const std::string& path) {

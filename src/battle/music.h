@@ -23,7 +23,7 @@ bool IsMusicFile(std::string_view path);
 void SelectMusic(Game& game, int item);
 
 // Chooses music slot `item` (0-10) as it stands, without asking for a file: the settings file
-// and dropped files use it.
+// and dropped files use it. An empty slot only takes the check mark; nothing is sent to the device.
 void ChooseMusicSlot(Game& game, int item);
 
 // Puts `path` into music slot `item` (1-10): its BGMList entry and its menu caption.

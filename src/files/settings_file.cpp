@@ -15,6 +15,7 @@
 #include "core/safe_file.h"
 #include "core/text.h"
 #include "core/text_file.h"
+#include "files/browser.h"
 #include "form/control_mode.h"
 #include "game/game.h"
 #include "game/layout.h"
@@ -75,8 +76,10 @@ std::optional<std::int64_t> NumberIn(const std::string& text, std::int64_t lowes
 
 // Line readers: each returns false when its line cannot be used, which leaves the default.
 
+// The file list follows the folder at once: the summon reads its count before any entry panel
+// opens. A folder that cannot be listed now (a drive not mounted) is still kept as the one to show.
 bool ReadFolder(Game& game, int, const std::string& text) {
-    game.form.browserFolder = text;
+    if (!MoveToFolder(game, text)) game.form.browserFolder = text;
     return true;
 }
 

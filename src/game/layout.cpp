@@ -148,6 +148,12 @@ Rect PictureArea(const Rect& frame) {
             frame.height - 2 * kFrameMargin};
 }
 
+// Where a length starts when centred on one axis of a frame. The half of an odd margin is rounded
+// with the frame's own start, as the position is stored: 387 + 19.5 is 406, not 387 + 20.
+int CentredStart(int frameStart, int frameSide, int length) {
+    return Round(frameStart + (frameSide - length) / 2.0);
+}
+
 // On one axis of a picture shown at its natural size: centred in the frame when it fits the
 // picture area, at the area's edge when it does not. Returns the offset inside the picture box.
 int NaturalOffset(int frameSide, int size) {
@@ -293,8 +299,8 @@ void FitPicture(Game& game, SlotIndex slot) {
             const int inner = size - 2 * kFrameMargin;
             box.width = w >= h ? inner : Round(inner * static_cast<double>(w) / h);
             box.height = w >= h ? Round(inner * static_cast<double>(h) / w) : inner;
-            box.left = frame.left + Half(size - box.width);
-            box.top = frame.top + Half(size - box.height);
+            box.left = CentredStart(frame.left, size, box.width);
+            box.top = CentredStart(frame.top, size, box.height);
             image = {0, 0, box.width, box.height};
         } else {
             image = {NaturalOffset(size, w), NaturalOffset(size, h), w, h};

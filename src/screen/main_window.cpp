@@ -30,6 +30,12 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// An empty music slot keeps the empty caption the rules read; the menu shows it as empty.
+QString ShownCaption(const std::string& name, const MenuItem& item) {
+    if (name == "mnuBGM" && item.caption.empty()) return QStringLiteral("（空き）");
+    return Text(item.caption);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
@@ -164,7 +170,7 @@ void MainWindow::syncMenus() {
         }
         const MenuItem* item = bar.find(entry.name, entry.index);
         if (item == nullptr) continue;
-        entry.action->setText(Text(item->caption));
+        entry.action->setText(ShownCaption(entry.name, *item));
         // The core owns the check marks; an action shows one only while the model says so.
         entry.action->setCheckable(item->checked);
         entry.action->setChecked(item->checked);

@@ -1,10 +1,11 @@
-// The platform of the real window: pauses keep painting without handling input, pictures come
-// from disk, message boxes and the open-file dialog are Qt's, long work shows a progress bar, music
-// and sound effects go to the game's sound.
+// The platform of the real window: pauses keep painting and keep the player's input for the end of
+// the handler that paused, pictures come from disk, message boxes and the open-file dialog are Qt's, long
+// work shows a progress bar, music and sound effects go to the game's sound.
 #pragma once
 
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ class QtPlatform : public Platform {
     void setSync(std::function<void()> sync) { sync_ = std::move(sync); }
 
     void pause(int ms) override;
+    // True while an action pauses or a search runs: the player's input waits.
+    bool holdingInput() const { return blocking_ > 0; }
     void repaint() override;
     MessageAnswer messageBox(const MessageRequest& box) override;
     bool isOwnWindowActive() override;
@@ -29,18 +32,24 @@ class QtPlatform : public Platform {
     std::string chooseOpenFile(const std::string& filter) override;
     LoadedPicture loadPicture(const std::string& path) override;
     void playSound(int number) override { sound_.playSound(number); }
-    std::string musicCommand(const std::string& command) override { return sound_.musicCommand(command); }
+    // A music file the device cannot play is said so in a box that does not wait (the rules go on
+    // without music).
+    std::string musicCommand(const std::string& command) override;
     DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
 
   private:
-    class InputBlocker;
+    class InputQueue;
     void syncAndPaint();
+    // Holds the player's input from the first block to the last unblock.
     void blockInput(bool block);
+    void replayHeldInput();
 
     QWidget* window_;
     std::function<void()> sync_;
-    std::unique_ptr<InputBlocker> blocker_;
+    std::unique_ptr<InputQueue> input_;
     int blocking_ = 0;
+    int handlerLoopLevel_ = 0; // the event loop the handler that blocked first runs in
+    QTimer replayTimer_;
     QPointer<QProgressDialog> progress_;
     GameSound sound_;
 };

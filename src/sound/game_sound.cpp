@@ -30,6 +30,10 @@ std::string GameSound::musicCommand(const std::string& command) {
     return parts_->device.command(command);
 }
 
+bool GameSound::musicOpen() const {
+    return parts_->device.isOpen();
+}
+
 void GameSound::playSound(int number) {
     parts_->effects.play(number);
 }

@@ -17,6 +17,8 @@ class GameSound {
     GameSound& operator=(const GameSound&) = delete;
 
     std::string musicCommand(const std::string& command);
+    // Whether the music device has a file open that it can play.
+    bool musicOpen() const;
     void playSound(int number);
 
     static std::filesystem::path DefaultEffectFolder();

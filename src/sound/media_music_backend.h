@@ -2,11 +2,13 @@
 // the file (or refuses it), so the length can be answered right after the open command.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "sound/music_backend.h"
 
 class QAudioOutput;
+class QString;
 class QMediaPlayer;
 
 namespace vk2 {
@@ -26,12 +28,16 @@ class MediaMusicBackend : public MusicBackend {
 
   private:
     void ensurePlayer();
+    // Hands the file to the framework and waits until it knows it; false when it refuses it.
+    bool load(const QString& file);
+    void reload();
 
     // Made on the first open, so a game that never plays such music never starts the framework.
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
     std::int64_t length_ = 0;
     std::int64_t pendingStartMs_ = 0;
+    std::chrono::steady_clock::time_point loadedAt_;
 };
 
 } // namespace vk2

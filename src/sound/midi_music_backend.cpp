@@ -10,6 +10,7 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <fluidsynth.h>
 
@@ -21,8 +22,12 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * 2;
-constexpr double kSynthGain = 0.5;                  // FluidSynth's default is quiet beside the effects
-constexpr int kSinkBufferMs = 200;                  // short enough that stopping is heard at once
+// FluidSynth's default gain (0.2) leaves music far under the effects; at 1.0 a song of a few voices
+// at velocity 100 sits about 4 dB under them.
+constexpr double kSynthGain = 1.0;
+constexpr int kSinkBufferMs = 150;  // what a loop waits for, and what covers a busy moment of the window
+constexpr int kFeedIntervalMs = 10; // the sink is topped up this often
+constexpr int kBlockFrames = 1024;  // rendered at a time
 constexpr std::uintmax_t kMaxMidiBytes = 16u << 20; // far more than any song needs
 
 // FluidSynth reports every refused file and missing driver on the terminal; the device reports
@@ -62,31 +67,8 @@ struct MidiMusicBackend::Synth {
     }
 };
 
-// The synthesizer as an endless stream of 16-bit stereo samples for the sink to pull.
-class SynthStream : public QIODevice {
-  public:
-    SynthStream(fluid_synth_t* synth, std::mutex& mutex) : synth_(synth), mutex_(mutex) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override {
-        return kSampleRate * kBytesPerFrame + QIODevice::bytesAvailable();
-    }
-
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const int frames = static_cast<int>(std::min<qint64>(maxSize / kBytesPerFrame, kSampleRate));
-        const std::lock_guard lock(mutex_);
-        fluid_synth_write_s16(synth_, frames, data, 0, kChannels, data, 1, kChannels);
-        return static_cast<qint64>(frames) * kBytesPerFrame;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-  private:
-    fluid_synth_t* synth_;
-    std::mutex& mutex_;
-};
-
 MidiMusicBackend::MidiMusicBackend(std::vector<std::string> soundFonts)
-    : soundFonts_(std::move(soundFonts)) {}
+    : soundFonts_(std::move(soundFonts)), block_(static_cast<std::size_t>(kBlockFrames) * kChannels) {}
 
 MidiMusicBackend::~MidiMusicBackend() {
     close();
@@ -108,8 +90,6 @@ bool MidiMusicBackend::ensureSynth() {
     });
     if (loaded == soundFonts_.end()) return false;
     synth_ = std::move(synth);
-    stream_ = std::make_unique<SynthStream>(synth_->synth, renderMutex_);
-    stream_->open(QIODevice::ReadOnly);
     return true;
 }
 
@@ -132,23 +112,15 @@ void MidiMusicBackend::close() {
 
 void MidiMusicBackend::play(std::int64_t fromMs) {
     if (!song_) return;
-    stop();
-    {
-        const std::lock_guard lock(renderMutex_);
-        // A fresh player from a clean synthesizer: no note or controller of the old position lingers.
-        fluid_synth_system_reset(synth_->synth);
-        synth_->player = new_fluid_player(synth_->synth);
-        fluid_player_add_mem(synth_->player, file_.data(), file_.size());
-        // Seeking before play is the one order the player accepts for a file it has not loaded yet.
-        if (fromMs > 0)
-            fluid_player_seek(synth_->player,
-                              static_cast<int>(std::min<std::int64_t>(song_->tickAtMs(fromMs), INT_MAX)));
-        fluid_player_play(synth_->player);
-    }
+    startPlayer(fromMs);
     startMs_ = std::clamp<std::int64_t>(fromMs, 0, song_->lengthMs());
     startedAt_ = std::chrono::steady_clock::now();
     playing_ = true;
+    // A sink that still runs (a loop, or a new start while playing) goes on: the music starts as
+    // soon as the sink has played what it already holds.
     startSound();
+    songStartFrame_ = writtenFrames_;
+    feed();
 }
 
 void MidiMusicBackend::stop() {
@@ -156,14 +128,31 @@ void MidiMusicBackend::stop() {
     startMs_ = clockMs();
     playing_ = false;
     stopSound();
-    const std::lock_guard lock(renderMutex_);
+    stopPlayer();
+}
+
+void MidiMusicBackend::startPlayer(std::int64_t fromMs) {
+    stopPlayer();
+    // A fresh player from a clean synthesizer: no note or controller of the old position lingers.
+    fluid_synth_system_reset(synth_->synth);
+    synth_->player = new_fluid_player(synth_->synth);
+    fluid_player_add_mem(synth_->player, file_.data(), file_.size());
+    // Seeking before play is the one order the player accepts for a file it has not loaded yet.
+    if (fromMs > 0)
+        fluid_player_seek(synth_->player,
+                          static_cast<int>(std::min<std::int64_t>(song_->tickAtMs(fromMs), INT_MAX)));
+    fluid_player_play(synth_->player);
+}
+
+void MidiMusicBackend::stopPlayer() {
+    if (synth_->player == nullptr) return;
     delete_fluid_player(synth_->player);
     synth_->player = nullptr;
     fluid_synth_all_sounds_off(synth_->synth, -1);
 }
 
 void MidiMusicBackend::startSound() {
-    if (!HaveAudioOutput()) return;
+    if (!HaveAudioOutput() || output_ != nullptr) return;
     if (!sink_) {
         QAudioFormat format;
         format.setSampleRate(kSampleRate);
@@ -171,12 +160,38 @@ void MidiMusicBackend::startSound() {
         format.setSampleFormat(QAudioFormat::Int16);
         sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
         sink_->setBufferSize(kSampleRate * kBytesPerFrame * kSinkBufferMs / 1000);
+        feeder_ = std::make_unique<QTimer>();
+        feeder_->setTimerType(Qt::PreciseTimer);
+        feeder_->setInterval(kFeedIntervalMs);
+        QObject::connect(feeder_.get(), &QTimer::timeout, [this] { feed(); });
     }
-    sink_->start(stream_.get());
+    output_ = sink_->start();
+    writtenFrames_ = 0;
+    if (output_ != nullptr) feeder_->start();
 }
 
 void MidiMusicBackend::stopSound() {
-    if (sink_) sink_->stop();
+    if (output_ == nullptr) return;
+    feeder_->stop();
+    // Stopping the sink drops what it still holds, so the music falls silent at once.
+    sink_->stop();
+    output_ = nullptr;
+}
+
+// Renders as much as the sink has room for, in blocks, and hands it over.
+void MidiMusicBackend::feed() {
+    if (output_ == nullptr) return;
+    qsizetype room = sink_->bytesFree() / kBytesPerFrame;
+    while (room > 0) {
+        const int frames = static_cast<int>(std::min<qsizetype>(room, kBlockFrames));
+        fluid_synth_write_s16(synth_->synth, frames, block_.data(), 0, kChannels, block_.data(), 1,
+                              kChannels);
+        const qint64 bytes = static_cast<qint64>(frames) * kBytesPerFrame;
+        const qint64 written = output_->write(reinterpret_cast<const char*>(block_.data()), bytes);
+        if (written > 0) writtenFrames_ += written / kBytesPerFrame;
+        if (written != bytes) return;
+        room -= frames;
+    }
 }
 
 std::int64_t MidiMusicBackend::clockMs() const {
@@ -184,10 +199,14 @@ std::int64_t MidiMusicBackend::clockMs() const {
     return std::min<std::int64_t>(startMs_ + playedMs(), song_->lengthMs());
 }
 
-// The music played since play started: what the sink has played when it runs, since the synthesizer
-// renders only what the sink asks for; otherwise the time passed.
+// The music played since play started: what the sink has played of it when it runs (the synthesizer
+// renders only what the sink has room for, so a busy window holds the song back); otherwise the
+// time passed.
 std::int64_t MidiMusicBackend::playedMs() const {
-    if (sink_ && sink_->state() != QAudio::StoppedState) return sink_->processedUSecs() / 1000;
+    if (output_ != nullptr) {
+        const std::int64_t heardFrames = sink_->processedUSecs() * kSampleRate / 1'000'000;
+        return std::max<std::int64_t>(heardFrames - songStartFrame_, 0) * 1000 / kSampleRate;
+    }
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  startedAt_)
         .count();

@@ -1,15 +1,18 @@
 // MIDI music through FluidSynth, rendered by us into a Qt audio sink rather than through
 // FluidSynth's own audio drivers. Length, position and tempo come from our reading of the file
-// (the synthesizer counts only ticks, and reports playing for a while past the end). The
-// position follows the music the sound device has played, which falls behind the clock whenever
-// the window keeps the sink waiting; without a sound device it runs on a clock from the moment
-// play starts.
+// (the synthesizer counts only ticks, and reports playing for a while past the end).
+//
+// The window's thread renders and writes the samples itself, on a short timer, as much as the sink
+// has room for: nothing is shared with another thread, and the sink is fed whatever state the
+// sound server has put it in. The sink stays open from play to stop, so a loop only restarts the
+// synthesizer's player and is heard as soon as the sink reaches it. The position follows the
+// music the sound device has played, which falls behind the clock whenever the window is too busy
+// to write; without a sound device it runs on a clock from the moment play starts.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +21,10 @@
 #include "sound/music_backend.h"
 
 class QAudioSink;
+class QIODevice;
+class QTimer;
 
 namespace vk2 {
-
-class SynthStream;
 
 // The General MIDI sound fonts tried in order: the full one when installed, else the small one.
 std::vector<std::string> DefaultSoundFonts();
@@ -46,16 +49,22 @@ class MidiMusicBackend : public MusicBackend {
     struct Synth;
 
     bool ensureSynth();
+    void startPlayer(std::int64_t fromMs);
+    void stopPlayer();
     void startSound();
     void stopSound();
+    void feed();
     std::int64_t clockMs() const;
     std::int64_t playedMs() const;
 
     std::vector<std::string> soundFonts_;
-    std::unique_ptr<Synth> synth_;        // made on the first MIDI file: loading a sound font takes a moment
-    std::mutex renderMutex_;              // the sink may pull samples from a thread of its own
-    std::unique_ptr<SynthStream> stream_; // declared before sink_: the sink, which reads it, goes first
+    std::unique_ptr<Synth> synth_; // made on the first MIDI file: loading a sound font takes a moment
     std::unique_ptr<QAudioSink> sink_;
+    QIODevice* output_ = nullptr; // the sink's input while it runs, owned by the sink
+    std::unique_ptr<QTimer> feeder_;
+    std::vector<std::int16_t> block_;
+    std::int64_t writtenFrames_ = 0;  // into the running sink, since it started
+    std::int64_t songStartFrame_ = 0; // the frame of the running sink where this play began
 
     std::vector<std::uint8_t> file_;
     std::optional<MidiSong> song_;

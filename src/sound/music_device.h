@@ -20,6 +20,8 @@ class MusicDevice {
     MusicDevice& operator=(const MusicDevice&) = delete;
 
     std::string command(std::string_view text);
+    // Whether the last Open found a file it can play (and no Close has come since).
+    bool isOpen() const { return open_ != nullptr; }
 
   private:
     void open(const MusicCommand& command);

@@ -1,5 +1,8 @@
 #include "sound/qt_audio.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QAudioDevice>
 #include <QEventLoop>
 #include <QMediaDevices>
@@ -19,6 +22,11 @@ void PrepareQtMultimedia() {
 bool HaveAudioOutput() {
     PrepareQtMultimedia();
     return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+void EndProcess(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -327,6 +327,29 @@ TEST_F(ManualInputTest, AutoMenuPositionsSkipTheSeparator) {
     for (SlotIndex s : {0, 1, 2, 4, 5}) EXPECT_EQ(game.form.Mode[s].text, "Manual") << s;
 }
 
+// The right side's first fighter stands after the menu's separator: every way of switching its
+// mode goes to "Auto" and back again.
+TEST_F(ManualInputTest, TheRightSidesFirstModeSwitchesBackEveryWay) {
+    const struct {
+        const char* name;
+        void (*toggle)(Game&);
+    } ways[] = {
+        {"a click on the mode box", [](Game& g) { ToggleMode(g, 3); }},
+        {"Enter in the mode box", [](Game& g) { ModeKey(g, 3, '\r'); }},
+        {"the menu", [](Game& g) { ToggleAutoMenu(g, 4); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.toggle(game);
+        EXPECT_EQ(game.form.Mode[3].text, "Auto");
+        EXPECT_TRUE(game.form.menus.find("mnuAuto", 4)->checked);
+        way.toggle(game);
+        EXPECT_EQ(game.form.Mode[3].text, "Manual");
+        EXPECT_EQ(game.form.Mode[3].backColour, kWhite);
+        EXPECT_FALSE(game.form.menus.find("mnuAuto", 4)->checked);
+    }
+}
+
 TEST_F(ManualInputTest, EnterOnAModeBoxClicksAWhiteTargetOrSwitchesTheMode) {
     // Enter clicks the target, which carries out the blow and its rolls.
     for (int i = 0; i < 20; ++i) t.random.push(0.5f);

@@ -244,16 +244,12 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     ExpectWidgetsShowTheModel();
 }
 
-// While the rules pause, the window paints but the player's keys are dropped, not saved for later;
-// a search shows a progress bar for as long as it runs.
-TEST_F(GameWindowTest, PausesDropInputAndSearchesShowTheirProgress) {
+// A search shows a progress bar for as long as it runs (what the player does meanwhile waits, as
+// during a pause: pause_input_test.cpp).
+TEST_F(GameWindowTest, SearchesShowTheirProgress) {
     Click(Widget("ViewFrame", 0));
     ASSERT_EQ(game.phase, 0);
     QWidget* files = Widget("File1");
-    QTimer::singleShot(20, files, [files] { QTest::keyClick(files, Qt::Key_0); }); // "0" cancels an entry
-    window.platform().pause(200);
-    QApplication::processEvents();
-    EXPECT_EQ(game.phase, 0);
 
     window.platform().progress(1, 3);
     const auto* bar = window.findChild<QProgressDialog*>();

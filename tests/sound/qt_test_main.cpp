@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "sound/qt_audio.h"
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    vk2::EndProcess(result);
 }

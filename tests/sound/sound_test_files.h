@@ -14,8 +14,16 @@ namespace vk2::test {
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // A mono 16-bit WAV of a soft tone lasting `ms` milliseconds.
 void WriteTone(const std::string& path, int ms, int sampleRate = 22050);
+// A mono 16-bit WAV whose pitch rises steadily, so that the pitch heard tells the position played.
+void WriteSweep(const std::string& path, int ms, int sampleRate = 22050);
+// The position in the sweep, in milliseconds, whose pitch the samples (at `sampleRate`) have.
+double SweepPositionMs(const std::vector<float>& samples, int sampleRate);
 // Two quarters at 120 beats per minute, then two at 160: 1750 ms in all.
 std::vector<std::uint8_t> TwoTempoSong();
+
+// Eight beats of a small band at 120 beats per minute: piano chords, strings and a bass line, as
+// loud as game music usually is (velocity 100).
+std::vector<std::uint8_t> BandSong();
 
 // The device over the real back ends, as the game has it.
 struct RealMusicDevice {
