@@ -41,8 +41,8 @@ void RecordingPlatform::addSolidPicture(const std::string& path, int width, int 
     pictures[path] = std::move(picture);
 }
 
-void PutOnField(Game& game, std::initializer_list<SlotIndex> slots) {
-    for (const SlotIndex s : slots) {
+void PutOnField(Game& game, std::initializer_list<SlotIndex> fighters) {
+    for (const SlotIndex s : fighters) {
         game.form.ViewUnder[static_cast<std::size_t>(s)].visible = true;
         game.form.View[static_cast<std::size_t>(s)].visible = true;
     }
