@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bench_pictures.h"
-#include "cli/battle_runner.h"
-#include "cli/headless_platform.h"
+#include "headless/battle_runner.h"
+#include "headless/headless_platform.h"
 
 namespace vk2 {
 namespace {
@@ -30,17 +30,17 @@ const std::vector<std::string>& Fighters() {
 
 void AutomaticBattle(benchmark::State& state) {
     const auto& fighters = Fighters();
-    cli::HeadlessPlatform files;
-    cli::AnalysedPictures analysed;
+    headless::HeadlessPlatform files;
+    headless::AnalysedPictures analysed;
     std::uint64_t seed = 1;
     long long turns = 0;
     for (auto _ : state) {
-        cli::BattleSetup setup;
+        headless::BattleSetup setup;
         setup.left.assign(fighters.begin(), fighters.begin() + 3);
         setup.right.assign(fighters.begin() + 3, fighters.end());
         setup.seed = seed++;
-        const cli::BattleResult result = cli::RunBattle(setup, files, {}, &analysed);
-        if (result.ending == cli::BattleResult::Ending::Refused) {
+        const headless::BattleResult result = headless::RunBattle(setup, files, {}, &analysed);
+        if (result.ending == headless::BattleResult::Ending::Refused) {
             state.SkipWithError(result.problem.c_str());
             break;
         }

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "bench_pictures.h"
-#include "cli/headless_platform.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 #include "picture/picture_loader.h"
 
 namespace vk2 {
@@ -42,7 +42,7 @@ const bench::BenchPictures& Pictures() {
 }
 
 void AnalysePictureFile(benchmark::State& state, const char* name) {
-    cli::HeadlessPlatform platform;
+    headless::HeadlessPlatform platform;
     SeededRandom random(0);
     Game game(platform, random);
     game.previewPicturePath = Pictures().path(name);

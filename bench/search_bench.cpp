@@ -10,10 +10,10 @@
 #include <string>
 
 #include "bench_pictures.h"
-#include "cli/headless_platform.h"
 #include "core/random.h"
 #include "files/browser.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 #include "model/types.h"
 
 namespace vk2 {
@@ -56,7 +56,7 @@ std::string CacheFile() {
 }
 
 struct Browser {
-    cli::HeadlessPlatform platform;
+    headless::HeadlessPlatform platform;
     SeededRandom random{0};
     Game game{platform, random};
 
@@ -130,7 +130,7 @@ void FileClickAnalysis(benchmark::State& state) {
 }
 
 void FileClickPreviewPicture(benchmark::State& state) {
-    cli::HeadlessPlatform platform;
+    headless::HeadlessPlatform platform;
     int index = 0;
     for (auto _ : state) {
         const DisplayPicture shown = platform.loadDisplayPicture(SearchPictures().path(PhotoName(index)),

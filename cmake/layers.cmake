@@ -11,11 +11,13 @@ set(VK2_LAYERS
   "game    form model"
   "battle  game"
   "play    battle"
-  "files   battle"
-  "window  play files"
+  "files   play"
+  "window  files"
+  "headless files picture"
+  "league  headless"
   "sound   core"
-  "cli     window picture"
-  "screen  window picture sound"
+  "cli     window league"
+  "screen  window league sound"
   "app     cli screen")
 
 # Sets NAME_below to the layers that NAME stands on directly, and LAYER_NAMES to every layer's name.

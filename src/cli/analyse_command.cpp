@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include "cli/candidate.h"
-#include "cli/headless_platform.h"
 #include "cli/profile.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/chart.h"
+#include "headless/candidate.h"
+#include "headless/headless_platform.h"
 #include "picture/decoder_warnings.h"
 #include "picture/png_save.h"
 
@@ -61,11 +61,11 @@ int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);
     int status = 0;
     for (const std::string& path : options.pictures) {
-        HeadlessPlatform platform;
+        headless::HeadlessPlatform platform;
         SeededRandom random(0); // the analysis draws nothing; the game still needs a source
         Game game(platform, random);
         game.comboSetting = static_cast<std::int16_t>(options.herbs * 11);
-        const CandidateLoad load = LoadCandidate(game, path);
+        const headless::CandidateLoad load = headless::LoadCandidate(game, path);
         if (!load.error.empty()) {
             status = 1;
             if (options.json) {

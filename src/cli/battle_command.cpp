@@ -6,11 +6,12 @@
 #include <ostream>
 #include <sstream>
 
-#include "cli/battle_runner.h"
-#include "cli/headless_platform.h"
+#include "cli/arguments.h"
 #include "cli/profile.h"
 #include "core/text.h"
 #include "files/entry.h"
+#include "headless/battle_runner.h"
+#include "headless/headless_platform.h"
 #include "picture/decoder_warnings.h"
 
 namespace vk2::cli {
@@ -21,21 +22,13 @@ constexpr const char* kBattleUsage =
     "[--max-turns N] [--json] [--repeat N] [--quiet] [--verbose] [--save]\n";
 
 struct BattleOptions {
-    BattleSetup setup;
+    headless::BattleSetup setup;
     bool seeded = false;
     bool json = false;
     bool quiet = false;
     bool verbose = false; // the decoding libraries' warnings on standard error
     int repeat = 1;
 };
-
-// A whole number in [low, high] from an option's argument; any 64-bit value can be asked for.
-bool ParseCount(const std::string& text, std::uint64_t low, std::uint64_t high, std::uint64_t& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end && value >= low && value <= high;
-}
 
 std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& options) {
     bool right = false;
@@ -88,7 +81,7 @@ std::string SlotName(const std::string& name, SlotIndex slot) {
     return name + "[" + Num(slot) + "]";
 }
 
-void PrintTurn(const TurnRecord& turn, bool json, std::ostream& out) {
+void PrintTurn(const headless::TurnRecord& turn, bool json, std::ostream& out) {
     if (json) {
         Json lines = Json::array();
         for (const auto& [slot, text] : turn.lines) lines.push_back(Json::array({slot, text}));
@@ -127,7 +120,7 @@ void MixNumber(std::uint64_t& hash, std::int64_t n) {
     Mix(hash, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
-void MixTurn(std::uint64_t& hash, const TurnRecord& turn) {
+void MixTurn(std::uint64_t& hash, const headless::TurnRecord& turn) {
     MixNumber(hash, turn.actor);
     Mix(hash, turn.command);
     MixNumber(hash, turn.target);
@@ -165,23 +158,23 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         options.setup.seed =
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
-    HeadlessPlatform files;
-    AnalysedPictures analysed;
+    headless::HeadlessPlatform files;
+    headless::AnalysedPictures analysed;
     std::uint64_t checksum = 0xCBF29CE484222325ull;
     std::array<int, 5> endings{};
     long long turns = 0;
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < options.repeat; ++i) {
-        BattleSetup setup = options.setup;
+        headless::BattleSetup setup = options.setup;
         setup.seed += static_cast<std::uint64_t>(i);
         if (!options.quiet && !options.json) out << "seed " << setup.seed << "\n";
-        BattleObserver observer;
-        observer.turn = [&](const TurnRecord& turn) {
+        headless::BattleObserver observer;
+        observer.turn = [&](const headless::TurnRecord& turn) {
             MixTurn(checksum, turn);
             if (!options.quiet) PrintTurn(turn, options.json, out);
         };
-        const BattleResult result = RunBattle(setup, files, observer, &analysed);
-        if (result.ending == BattleResult::Ending::Refused) {
+        const headless::BattleResult result = headless::RunBattle(setup, files, observer, &analysed);
+        if (result.ending == headless::BattleResult::Ending::Refused) {
             err << "battle: " << result.problem << "\n";
             return 1;
         }
@@ -190,11 +183,12 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         PrintSaves(result.saved, options, out, err);
         if (options.quiet) continue;
         if (options.json)
-            out << JsonLine(
-                       Json{{"seed", setup.seed}, {"result", EndingText(result)}, {"turns", result.turns}})
+            out << JsonLine(Json{{"seed", setup.seed},
+                                 {"result", headless::EndingText(result)},
+                                 {"turns", result.turns}})
                 << "\n";
         else
-            out << EndingText(result) << "\n";
+            out << headless::EndingText(result) << "\n";
     }
     if (options.repeat > 1 || options.quiet) {
         const double seconds =

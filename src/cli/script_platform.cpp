@@ -9,7 +9,7 @@ namespace vk2::cli {
 
 void ScriptPlatform::pause(int ms) {
     capture();
-    HeadlessPlatform::pause(ms);
+    headless::HeadlessPlatform::pause(ms);
 }
 
 std::string ScriptPlatform::musicCommand(const std::string& command) {

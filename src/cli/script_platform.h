@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
@@ -28,7 +28,7 @@ struct MusicExchange {
     std::string answer;
 };
 
-class ScriptPlatform final : public HeadlessPlatform {
+class ScriptPlatform final : public headless::HeadlessPlatform {
   public:
     void attach(const Game& game) { game_ = &game; }
 

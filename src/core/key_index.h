@@ -39,7 +39,8 @@ template <typename T> class KeyIndex {
 };
 
 // The last few answers of a lookup that depends on the key alone: the same handful of weapon,
-// accessory and command names is asked for again and again within a battle.
+// accessory and command names is asked for again and again within a battle. It changes as it
+// answers, so each thread keeps its own (`static thread_local`): a league plays battles on many.
 template <typename T, std::size_t N = 8> class RecentAnswers {
   public:
     template <typename Lookup> T get(std::string_view key, Lookup lookup) {

@@ -96,8 +96,14 @@ std::string ChooseCandidate(Game& game, const std::string& path) {
     game.f.filePath[kPreviewSlot] = path;
     const std::string failure = AnalyseCandidate(game);
     if (failure.empty()) {
-        // A picture too large to analyse leaves nothing that could enter.
-        if (!game.form.LetsOpen[kFrontRow].visible) game.f.filePath[kPreviewSlot].clear();
+        // A picture too large to analyse leaves nothing that could enter, and nothing of the
+        // previous candidate on show: only the reason stays.
+        if (!game.form.LetsOpen[kFrontRow].visible) {
+            const std::string refusal = game.form.StatusPrev.text;
+            ClearPreview(game);
+            game.form.StatusPrev.text = refusal;
+            return {};
+        }
         // A longer caption is the search's: it draws no chart for the files it runs through.
         if (Len(game.form.Scouting.caption) == kEntryCaptionLength) ShowChart(game);
         return {};
@@ -123,6 +129,10 @@ void EnterChosenCandidate(Game& game) {
 
 void ShowError(Game& game, std::string_view text) {
     game.platform.messageBox({std::string(text), std::string(kErrorTitle), MessageIcon::Error});
+}
+
+void ShowPictureError(Game& game, const std::string& path, const std::string& reason) {
+    ShowError(game, std::string(kErrorOccurred) + "\n" + path + "\n" + reason);
 }
 
 std::string SampleCachePath() {

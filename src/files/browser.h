@@ -27,6 +27,8 @@ inline constexpr std::string_view kErrorOccurred = "エラーが発生しまし�
 
 // A message box titled kErrorTitle with the error icon.
 void ShowError(Game& game, std::string_view text);
+// The same for a picture that cannot be used: kErrorOccurred, the file and the reason.
+void ShowPictureError(Game& game, const std::string& path, const std::string& reason);
 
 // Where the window keeps the search's sample cache between runs: samples.txt in the cache folder.
 std::string SampleCachePath();

@@ -14,6 +14,7 @@
 #include "game/layout.h"
 #include "game/panel.h"
 #include "game/status_sheet.h"
+#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
@@ -58,8 +59,7 @@ void EnableMemberMenus(Game& game, int side) {
         const SlotIndex s = 3 * side + k;
         const bool occupied = k < size && HoldsFighter(game, s);
         if (MenuItem* close = game.form.menus.find("mnuClose", MenuIndexOfSlot(s))) close->enabled = occupied;
-        if (MenuItem* automatic = game.form.menus.find("mnuAuto", side * 4 + k))
-            automatic->enabled = occupied;
+        if (MenuItem* automatic = AutoMenuItem(game, s)) automatic->enabled = occupied;
     }
 }
 
@@ -79,7 +79,7 @@ std::string SetBackgroundPicture(Game& game, const std::string& path) {
     if (!std::filesystem::exists(path, error))
         RefreshFileList(game);
     else
-        ShowError(game, kErrorOccurred);
+        ShowPictureError(game, path, game.platform.loadPicture(path).error);
     return std::string(kErrorOccurred);
 }
 

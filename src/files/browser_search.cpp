@@ -23,14 +23,7 @@ struct FighterClass {
 // The sums of a picture, as the analysis of the preview reads them.
 PictureSums ReadSums(Game& game, const std::string& path) {
     game.previewPicturePath = path;
-    const AnalysisOutcome outcome = AnalysePicture(game, AnalysisMode::Search);
-    PictureSums sums;
-    if (outcome.kind == AnalysisOutcome::Kind::TooLarge) sums.kind = PictureSums::Kind::TooLarge;
-    if (outcome.kind != AnalysisOutcome::Kind::Analysed) return sums;
-    const FighterTable& f = game.f;
-    sums = {PictureSums::Kind::Analysed, f.pictureWidth[kPreviewSlot], f.pictureHeight[kPreviewSlot],
-            f.redSum[kPreviewSlot],      f.greenSum[kPreviewSlot],     f.blueSum[kPreviewSlot]};
-    return sums;
+    return PreviewSums(game, AnalysePicture(game, AnalysisMode::Search).kind);
 }
 
 // Element and level of the file; nothing for a file that cannot be analysed, which never matches.

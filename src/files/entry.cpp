@@ -10,6 +10,7 @@
 #include "files/browser.h"
 #include "files/fighter_file.h"
 #include "files/settings_file.h"
+#include "game/chart.h"
 #include "game/commands.h"
 #include "game/elements.h"
 #include "game/equipment.h"
@@ -20,6 +21,7 @@
 #include "model/command_tables.h"
 #include "model/fighter_fields.h"
 #include "model/weapons.h"
+#include "play/manual_input.h"
 
 namespace vk2 {
 namespace {
@@ -155,6 +157,9 @@ void EnableSlotMenus(Game& game, SlotIndex slot) {
     for (const char* menu : kSlotMenus)
         for (int item : {MenuIndexOfSlot(slot), SideItem(slot), kBothSidesItem})
             if (MenuItem* entry = game.form.menus.find(menu, item)) entry->enabled = true;
+    // A fighter entering a slot that a larger party opened empty can be handed to the automatic
+    // player, as the fighters entered before the party grew can.
+    if (MenuItem* automatic = AutoMenuItem(game, slot)) automatic->enabled = true;
     SetEntryMenuEnabled(game, true);
 }
 
@@ -212,6 +217,8 @@ void OpenPanel(Game& game, int item, SlotIndex m) {
     if (form.File1.visible) RefreshFileList(game);
     if (const MenuItem* entry = form.menus.find("mnuOpen", item)) form.Scouting.caption = entry->caption;
     form.LastUsed.selected = -1;
+    // The chart of the previous entry's last candidate goes with it.
+    ShowChart(game);
 }
 
 // The entry of slot s ends without a fighter: the walk found nothing.
@@ -295,8 +302,7 @@ bool RelinkMissingPicture(Game& game) {
     const LoadedPicture picture = game.platform.loadPicture(path);
     if (picture.status != LoadedPicture::Status::Ok) {
         // A picture that cannot be read would leave the fighter without one for good.
-        ShowError(game,
-                  std::string(kErrorOccurred).append("\n").append(path).append("\n").append(picture.error));
+        ShowPictureError(game, path, picture.error);
         CancelEntry(game);
         return false;
     }

@@ -189,36 +189,58 @@ StartingKit DeriveStartingKit(const std::string& code, int element, int level, i
 }
 
 AnalysisOutcome AnalysePicture(Game& game, AnalysisMode mode) {
+    const LoadedPicture picture = game.platform.loadPicture(game.previewPicturePath);
+    if (picture.status == LoadedPicture::Status::Failed) {
+        game.form.Command[kPreviewSlot].clear();
+        game.form.ItemPrev.clear();
+        return {AnalysisOutcome::Kind::Unreadable, picture.error};
+    }
+    const ColourSums sums = SampleSums(picture.samples);
+    const bool tooLarge = picture.status == LoadedPicture::Status::TooLarge;
+    return AnalyseSums(game,
+                       {tooLarge ? PictureSums::Kind::TooLarge : PictureSums::Kind::Analysed, picture.width,
+                        picture.height, sums.red, sums.green, sums.blue},
+                       mode);
+}
+
+AnalysisOutcome AnalyseSums(Game& game, const PictureSums& picture, AnalysisMode mode) {
     game.form.Command[kPreviewSlot].clear();
     game.form.ItemPrev.clear();
-    const LoadedPicture picture = game.platform.loadPicture(game.previewPicturePath);
-    if (picture.status == LoadedPicture::Status::Failed)
-        return {AnalysisOutcome::Kind::Unreadable, picture.error};
-    if (picture.status == LoadedPicture::Status::TooLarge || picture.width > kMaxPictureSide ||
+    if (picture.kind == PictureSums::Kind::Unreadable) return {AnalysisOutcome::Kind::Unreadable, {}};
+    if (picture.kind == PictureSums::Kind::TooLarge || picture.width > kMaxPictureSide ||
         picture.height > kMaxPictureSide) {
         RefuseTooLarge(game);
         return {AnalysisOutcome::Kind::TooLarge, std::string(kPictureTooLarge)};
     }
 
     FighterTable& f = game.f;
-    const ColourSums sums = SampleSums(picture.samples);
-    f.redSum[kPreviewSlot] = static_cast<std::int16_t>(sums.red);
-    f.greenSum[kPreviewSlot] = static_cast<std::int16_t>(sums.green);
-    f.blueSum[kPreviewSlot] = static_cast<std::int16_t>(sums.blue);
+    f.redSum[kPreviewSlot] = static_cast<std::int16_t>(picture.red);
+    f.greenSum[kPreviewSlot] = static_cast<std::int16_t>(picture.green);
+    f.blueSum[kPreviewSlot] = static_cast<std::int16_t>(picture.blue);
     f.pictureWidth[kPreviewSlot] = static_cast<std::int16_t>(picture.width);
     f.pictureHeight[kPreviewSlot] = static_cast<std::int16_t>(picture.height);
     if (mode == AnalysisMode::Full) ShowPreview(game);
 
-    const int element = ElementFromSums(sums.red, sums.green, sums.blue);
+    const int element = ElementFromSums(picture.red, picture.green, picture.blue);
     f.element[kPreviewSlot] = static_cast<std::uint8_t>(element);
-    f.digitCode[kPreviewSlot] = MakeDigitCode(sums.red, sums.green, sums.blue, picture.width, picture.height);
+    f.digitCode[kPreviewSlot] =
+        MakeDigitCode(picture.red, picture.green, picture.blue, picture.width, picture.height);
     f.level[kPreviewSlot] = static_cast<std::uint8_t>(LevelFromCode(f.digitCode[kPreviewSlot]));
     if (mode == AnalysisMode::Search) return {AnalysisOutcome::Kind::Analysed, {}};
 
     StoreStartingKit(game, DeriveStartingKit(f.digitCode[kPreviewSlot], element, f.level[kPreviewSlot],
-                                             sums.green, game.herbOption()));
+                                             picture.green, game.herbOption()));
     FinishProfile(game);
     return {AnalysisOutcome::Kind::Analysed, {}};
+}
+
+PictureSums PreviewSums(const Game& game, AnalysisOutcome::Kind kind) {
+    PictureSums sums;
+    if (kind == AnalysisOutcome::Kind::TooLarge) sums.kind = PictureSums::Kind::TooLarge;
+    if (kind != AnalysisOutcome::Kind::Analysed) return sums;
+    const FighterTable& f = game.f;
+    return {PictureSums::Kind::Analysed, f.pictureWidth[kPreviewSlot], f.pictureHeight[kPreviewSlot],
+            f.redSum[kPreviewSlot],      f.greenSum[kPreviewSlot],     f.blueSum[kPreviewSlot]};
 }
 
 void StoreStartingKit(Game& game, const StartingKit& kit) {

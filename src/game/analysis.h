@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/picture_source.h"
+#include "core/sample_cache.h"
 #include "form/controls.h"
 #include "model/fighter_table.h"
 
@@ -31,6 +32,13 @@ struct AnalysisOutcome {
 // Analyses the picture at game.previewPicturePath into slot 6. A refused picture leaves the
 // earlier candidate's values, but its command and item lists are cleared.
 AnalysisOutcome AnalysePicture(Game& game, AnalysisMode mode = AnalysisMode::Full);
+
+// The same analysis from what the picture gave: its size and the sums of its sample pixels, as
+// the search's sample cache keeps them (the preview's picture path must name the picture). An
+// unreadable picture's reason is not kept there, so it comes back empty.
+AnalysisOutcome AnalyseSums(Game& game, const PictureSums& picture, AnalysisMode mode = AnalysisMode::Full);
+// What the analysis just read into the preview slot, with the outcome's kind, for the sample cache.
+PictureSums PreviewSums(const Game& game, AnalysisOutcome::Kind kind);
 
 struct ColourSums {
     int red = 0;

@@ -204,8 +204,11 @@ RgbImage DrawChart(const Game& game) {
     return image;
 }
 
+// Without a candidate (none chosen yet, or one refused) the box shows the bare background: a shape
+// there would be left over from another file.
 void ShowChart(Game& game) {
-    game.form.Chart.source.image = DrawChart(game);
+    game.form.Chart.source.image =
+        game.f.filePath[kPreviewSlot].empty() ? ChartBackground() : DrawChart(game);
 }
 
 } // namespace vk2

@@ -470,7 +470,7 @@ std::span<const CommandCatalogueRow> CommandCatalogue() {
 }
 
 const CommandCatalogueRow* FindCommandRow(std::string_view entryText) {
-    static RecentAnswers<const CommandCatalogueRow*> recent;
+    static thread_local RecentAnswers<const CommandCatalogueRow*> recent;
     return recent.get(entryText, LookUpCommandRow);
 }
 

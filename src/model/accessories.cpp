@@ -61,7 +61,7 @@ bool HasAccessoryTrait(std::string_view name, AccessoryTrait trait) {
 }
 
 const AccessoryCatalogueRow* FindAccessory(std::string_view name) {
-    static RecentAnswers<const AccessoryCatalogueRow*> recent;
+    static thread_local RecentAnswers<const AccessoryCatalogueRow*> recent;
     return recent.get(name, LookUpAccessory);
 }
 

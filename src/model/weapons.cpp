@@ -146,7 +146,7 @@ std::string WeaponKey(std::string_view name) {
 }
 
 const WeaponCatalogueRow* FindWeapon(std::string_view name) {
-    static RecentAnswers<const WeaponCatalogueRow*> recent;
+    static thread_local RecentAnswers<const WeaponCatalogueRow*> recent;
     return recent.get(name, LookUpWeapon);
 }
 

@@ -65,11 +65,11 @@ void ScrollSheet(Game& game, SlotIndex slot, int key) {
     }
 }
 
+} // namespace
+
 MenuItem* AutoMenuItem(Game& game, SlotIndex slot) {
     return game.form.menus.find("mnuAuto", slot < 3 ? slot : slot + 1);
 }
-
-} // namespace
 
 void CommandListKey(Game& game, SlotIndex slot, int keyCode) {
     if (!IsBattleSlot(slot)) return;

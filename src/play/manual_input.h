@@ -29,5 +29,7 @@ void DiscardSelectedItem(Game& game);
 void ToggleMode(Game& game, SlotIndex slot);
 // The click on menu item mnuAuto(position): positions 0-2 and 4-6 stand for slots 0-2 and 3-5.
 void ToggleAutoMenu(Game& game, int position);
+// The "オート" item of a battle slot (a separator stands between the sides' items).
+MenuItem* AutoMenuItem(Game& game, SlotIndex slot);
 
 } // namespace vk2

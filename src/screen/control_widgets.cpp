@@ -1,5 +1,6 @@
 #include "screen/control_widgets.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -17,6 +18,7 @@ const QColor kDarkShadow(105, 105, 105);
 const QColor kHighlight(255, 255, 255);
 const QColor kPanelLine(160, 160, 160);
 constexpr int kTextLineHeight = 15;
+const QColor kHintColour(96, 96, 96);
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -93,8 +95,21 @@ void FrameWidget::display(const Frame& frame, const QImage& picture, bool faceHi
     if (!same) update();
 }
 
+void FrameWidget::setHint(const QString& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    update();
+}
+
 void FrameWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintFace(painter);
+    if (hint_.isEmpty()) return;
+    painter.setPen(kHintColour);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, hint_);
+}
+
+void FrameWidget::paintFace(QPainter& painter) {
     switch (style_) {
     case FrameStyle::Image:
         if (!picture_.isNull()) painter.drawImage(rect(), picture_);
@@ -157,6 +172,15 @@ void SyncCombo(QComboBox& widget, const ComboBox& combo) {
         if (widget.itemText(i) != text) widget.setItemText(i, text);
     }
     if (widget.placeholderText() != Text(combo.text)) widget.setPlaceholderText(Text(combo.text));
+    // The placeholder of a box with entries invites a choice; greyed, the box would look disabled.
+    QPalette palette = widget.palette();
+    const QColor placeholder = combo.count() > 0
+                                   ? palette.color(QPalette::Text)
+                                   : QApplication::palette(&widget).color(QPalette::PlaceholderText);
+    if (palette.color(QPalette::PlaceholderText) != placeholder) {
+        palette.setColor(QPalette::PlaceholderText, placeholder);
+        widget.setPalette(palette);
+    }
     const int current = combo.selectedEntry() != nullptr ? combo.selected : -1;
     if (widget.currentIndex() != current) widget.setCurrentIndex(current);
 }

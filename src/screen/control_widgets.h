@@ -14,6 +14,8 @@
 #include "form/controls.h"
 #include "form/form.h"
 
+class QPainter;
+
 namespace vk2 {
 
 QColor ToQColor(Colour colour);
@@ -39,11 +41,16 @@ class FrameWidget : public QWidget {
     // `picture` is what the frame shows (its picture file, its drawn image or its icon); a face
     // that blinks by see-through shows nothing while `faceHidden`.
     void display(const Frame& frame, const QImage& picture, bool faceHidden);
+    // A word for the player drawn in the middle of the frame (the window's own, not the rules'
+    // caption); empty for none.
+    void setHint(const QString& hint);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paintFace(QPainter& painter);
+
     FrameStyle style_ = FrameStyle::Panel;
     int borderStyle_ = 1;
     Colour borderColour_ = kBlack;
@@ -51,6 +58,7 @@ class FrameWidget : public QWidget {
     QString caption_;
     QImage picture_;
     bool faceHidden_ = false;
+    QString hint_;
 };
 
 // Places a widget at its control's rect (relative to its container) and shows or hides it.

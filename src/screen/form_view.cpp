@@ -1,19 +1,43 @@
 #include "screen/form_view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolTip>
 #include <type_traits>
 
+#include "battle/targeting.h"
 #include "game/game.h"
+#include "game/panel.h"
+#include "game/turn.h"
 #include "screen/control_widgets.h"
+#include "screen/result_banner.h"
+#include "window/menu_handlers.h"
+#include "window/player_helps.h"
 
 namespace vk2 {
 namespace {
 
 // The folder list's first row climbs to the folder above (the list itself holds subfolders only).
 const QString kParentFolderRow = QStringLiteral("▲ 上のフォルダへ");
+
+// The window's words for a new player.
+const QString kEmptyFrameHint = QStringLiteral("クリックして入場");
+const QString kModeTip = QStringLiteral("クリックで手動／オートを切り替え");
+const QString kGreyMarkTip = QStringLiteral("このターゲットには使えません（右クリック／0でコマンド選択へ）");
+const QString kMessageTip = QStringLiteral("マウスを乗せるとコマンド選択に戻ります");
+const QString kBackgroundTip =
+    QStringLiteral("画像を選ぶと背景になります（パネルの外へマウスを動かすと閉じます）");
+const QString kNoPictures = QStringLiteral("このフォルダには画像がありません");
+
+// The controls whose click aims the command at a slot's fighter.
+bool IsTargetClick(std::string_view name) {
+    return name == "View" || name == "ViewUnder" || name == "Cursor" || name == "CursorTail";
+}
 
 // The marks drawn over a picture let the mouse through to it: pointing at a mark hovers the picture
 // below, and a click on it is the same target click.
@@ -46,6 +70,8 @@ QWidget* MakeWidget(const TextBox& box, QWidget* parent) {
     if (!box.multiLine) {
         auto* line = new QLineEdit(parent);
         line->setReadOnly(true);
+        // A right click on the field means "back to the command", never a copy menu.
+        line->setContextMenuPolicy(Qt::NoContextMenu);
         line->setFrame(false);
         // Out of the Tab chain, so that a box never opens with its whole text selected.
         line->setFocusPolicy(Qt::ClickFocus);
@@ -53,6 +79,7 @@ QWidget* MakeWidget(const TextBox& box, QWidget* parent) {
         return line;
     }
     auto* lines = new QTextEdit(parent);
+    lines->setContextMenuPolicy(Qt::NoContextMenu);
     lines->setFont(TextBoxFont(parent->font()));
     lines->setReadOnly(true);
     lines->setAcceptRichText(false);
@@ -92,8 +119,16 @@ QWidget* MouseTarget(QWidget* widget) {
 
 FormView::FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle)
     : QObject(client), client_(client), game_(game), handle_(std::move(handle)),
-      pictures_(game.platform, icons) {
+      pictures_(game.platform, icons), shownPhase_(game.phase) {
     build();
+    banner_ = new ResultBanner(client_, [this] { handle_([this] { ClickMenuItem(game_, "mnuSainyu"); }); });
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) widget({"Mode", s})->setToolTip(kModeTip);
+    auto* files = static_cast<QListWidget*>(widget({"File1"}));
+    noPictures_ = new QLabel(kNoPictures, files->viewport());
+    noPictures_->setAlignment(Qt::AlignCenter);
+    noPictures_->setWordWrap(true);
+    noPictures_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sync();
 }
 
 void FormView::build() {
@@ -109,7 +144,6 @@ void FormView::build() {
             listen(place.id, made);
         }
     });
-    sync();
 }
 
 void FormView::listen(const ControlId& id, QWidget* widget) {
@@ -170,6 +204,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     const ControlId id = owner == client_ ? kMainForm : controlAt(owner);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        // The banner of a battle's end goes at the next click anywhere else.
+        banner_->hide();
+        return forwardMouse(id, owner, event);
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
@@ -177,7 +214,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-        return forwardKey(id, owner, event);
+        return typeKey(id, owner, static_cast<QKeyEvent*>(event));
     default:
         return false;
     }
@@ -189,6 +226,13 @@ bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         if (TakesEvent(id.name, ControlEvent::MouseMove)) forward(id, ControlEvent::MouseMove);
         return false;
+    }
+    if (mouse->button() == Qt::RightButton) {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        bool wentBack = false;
+        handle_([this, &wentBack] { wentBack = RightClickOnField(game_); });
+        if (wentBack) restoreKeyboard();
+        return wentBack;
     }
     if (mouse->button() != Qt::LeftButton) return false;
     if (list != nullptr) {
@@ -213,18 +257,24 @@ bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event)
     if (!widget->rect().contains(widget->mapFromGlobal(mouse->globalPosition().toPoint()))) return false;
     if (TakesEvent(id.name, ControlEvent::Click)) forward(id, ControlEvent::Click);
     if (TakesEvent(id.name, ControlEvent::MouseUp)) forward(id, ControlEvent::MouseUp);
+    // A click on a grey mark does nothing by the rules: the player is told why, and the way back.
+    // The tip comes once the click has gone through, which would otherwise take it away again.
+    if (IsTargetClick(id.name) && IsBattleSlot(id.index) && ChoosingTarget(game_) &&
+        CursorState(game_, id.index) == kMarkGrey)
+        QTimer::singleShot(0, widget, [at = mouse->globalPosition().toPoint(), widget] {
+            QToolTip::showText(at, kGreyMarkTip, widget);
+        });
     return false;
 }
 
-bool FormView::forwardKey(const ControlId& id, QWidget* widget, QEvent* event) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    // The menus' shortcuts and Esc come first, whatever control has the focus.
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->ignore();
+bool FormView::typeKey(const ControlId& id, QWidget* widget, QKeyEvent* key) {
+    // The menus' shortcuts come first, whatever control has the focus.
+    if (key->type() == QEvent::ShortcutOverride) {
+        key->ignore();
         return true;
     }
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-    if (event->type() == QEvent::KeyRelease) return true;
+    if (key->type() == QEvent::KeyRelease) return true;
     if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return true;
     if (auto* list = qobject_cast<QListWidget*>(widget);
         list != nullptr && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
@@ -236,6 +286,8 @@ bool FormView::forwardKey(const ControlId& id, QWidget* widget, QEvent* event) {
     int code = -1;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         code = '\r';
+    else if (key->key() == Qt::Key_Escape)
+        code = kEscapeCode;
     else if (!key->text().isEmpty())
         code = key->text().at(0).unicode();
     if (code < 0) {
@@ -243,12 +295,14 @@ bool FormView::forwardKey(const ControlId& id, QWidget* widget, QEvent* event) {
         return qobject_cast<QAbstractSlider*>(widget) == nullptr &&
                qobject_cast<QComboBox*>(widget) == nullptr;
     }
-    forward(id, ControlEvent::KeyPress, {code});
+    handle_([this, id, code] { WindowKey(game_, id, code); });
+    restoreKeyboard();
     return true;
 }
 
 void FormView::sync() {
     syncControls();
+    syncHelps();
     // The control given the focus is shown now; a list that takes the focus marks an entry of its
     // own, which a second walk puts right again.
     if (applyFocus()) syncControls();
@@ -321,13 +375,50 @@ void FormView::syncFrame(const ControlId& id, FrameWidget& shown, const Frame& f
     shown.display(frame, picture, blinkedAway);
 }
 
+void FormView::syncHelps() {
+    const Form& form = game_.form;
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) fighterEntered_ = fighterEntered_ || HoldsFighter(game_, s);
+    const bool choosing = ChoosingTarget(game_);
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
+        const bool empty = !HoldsFighter(game_, s) && EnteringSlot(game_.phase) != s;
+        static_cast<FrameWidget*>(widget({"ViewFrame", s}))
+            ->setHint(!fighterEntered_ && empty ? kEmptyFrameHint : QString());
+        const QString markTip = choosing && CursorState(game_, s) == kMarkGrey ? kGreyMarkTip : QString();
+        for (std::string_view picture : {"View", "ViewUnder"}) widget({picture, s})->setToolTip(markTip);
+        widget({"Message", s})
+            ->setToolTip(choosing && ActingSlot(game_.phase) == s ? kMessageTip : QString());
+    }
+    widget({"Scouting"})->setToolTip(ChoosingBackground(game_) ? kBackgroundTip : QString());
+    noPictures_->setGeometry(noPictures_->parentWidget()->rect());
+    noPictures_->setVisible(form.File1.count() == 0);
+
+    // A turn that begins hands the keys to its fighter even when the rules chose the same control
+    // as last time (the focus may have gone elsewhere since).
+    if (game_.phase != shownPhase_ && IsTurnPhase(game_.phase)) shownFocus_ = {};
+    const bool battleOver = BattleRuns(shownPhase_) && game_.phase == kPhaseNoBattle;
+    shownPhase_ = game_.phase;
+    if (battleOver)
+        banner_->announce(QString::fromStdString(OutcomeText(OutcomeOf(game_))));
+    else if (EnteringSlot(game_.phase) >= 0 || BattleRuns(game_.phase) || form.ReadyGo.visible)
+        banner_->hide();
+}
+
 bool FormView::applyFocus() {
     if (game_.form.focus == shownFocus_) return false;
     shownFocus_ = game_.form.focus;
-    QWidget* focused = widget(FocusedControl(game_.form));
+    QWidget* focused = widget(KeyboardHome(game_));
     if (focused == nullptr || !focused->isVisible()) return false;
     focused->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void FormView::restoreKeyboard() {
+    QWidget* home = widget(KeyboardHome(game_));
+    if (home == nullptr || !home->isVisible() || !home->isEnabled()) return;
+    QWidget* focused = QApplication::focusWidget();
+    const bool lost = focused == nullptr || !focused->isVisible() || !focused->isEnabled() ||
+                      controlAt(focused) == ControlId{"LetsClose"};
+    if (lost || IsTurnPhase(game_.phase)) home->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vk2

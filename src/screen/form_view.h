@@ -13,11 +13,14 @@
 #include "screen/pictures.h"
 #include "window/control_events.h"
 
+class QKeyEvent;
+class QLabel;
 class QWidget;
 
 namespace vk2 {
 
 class FrameWidget;
+class ResultBanner;
 
 struct Game;
 
@@ -38,6 +41,12 @@ class FormView : public QObject {
     ControlId controlAt(QWidget* widget) const;
     // Files dropped at `position` of the client area go to the control that takes drops there.
     void drop(QPoint position, const std::string& path);
+    // A key typed while `widget`, the widget of control `id` (kMainForm for the window itself), has
+    // the focus; returns whether the key was taken.
+    bool typeKey(const ControlId& id, QWidget* widget, QKeyEvent* key);
+    // After a menu closes: the keys go back to the control the rules gave them to, when the focus
+    // was lost on the way or a fighter has its turn.
+    void restoreKeyboard();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,9 +66,11 @@ class FormView : public QObject {
     void forward(const ControlId& id, ControlEvent event, EventArgs args = {});
     void listen(const ControlId& id, QWidget* widget);
     bool forwardMouse(const ControlId& id, QWidget* widget, QEvent* event);
-    bool forwardKey(const ControlId& id, QWidget* widget, QEvent* event);
     void syncFrame(const ControlId& id, FrameWidget& shown, const Frame& frame);
     void syncControls();
+    // The window's own helps over the form: the hints in the empty frames, the tooltips of grey
+    // marks and of the acting fighter's message box, the banner at a battle's end.
+    void syncHelps();
     // Gives the focus to the control the rules chose, when they chose anew; returns whether it moved.
     bool applyFocus();
 
@@ -69,6 +80,10 @@ class FormView : public QObject {
     PictureShelf pictures_;
     std::vector<Entry> entries_; // in the order of ForEachControl
     Focus shownFocus_{};
+    int shownPhase_;
+    bool fighterEntered_ = false;
+    ResultBanner* banner_ = nullptr;
+    QLabel* noPictures_ = nullptr; // over a file list without a picture to show
     bool syncing_ = false;
 };
 

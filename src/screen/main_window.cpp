@@ -7,14 +7,16 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QShortcut>
+#include <QTimer>
 
 #include "files/settings_file.h"
 #include "play/turns.h"
+#include "screen/league_dialog.h"
 #include "window/control_events.h"
 #include "window/menu_handlers.h"
 #include "window/session.h"
@@ -51,15 +53,9 @@ MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
     setCentralWidget(client);
     setAcceptDrops(true);
     buildMenus();
+    AddLeagueMenuItem(*this);
     // A fixed single border: the window keeps its design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Esc presses the tiny cancel button Exi, which ends the game.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (game_.form.Exi.visible && game_.form.Exi.enabled)
-            handle([this] { HandleControlEvent(game_, {"Exi"}, ControlEvent::Click); });
-    });
 
     connect(&clock_, &QTimer::timeout, this, &MainWindow::tick);
     StartSession(game_, SettingsPath(), (dataFolder / "samples").string());
@@ -122,8 +118,19 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     const QPoint at = centralWidget()->mapFrom(this, event->position().toPoint());
-    view_->drop(at, QFile::encodeName(urls.front().toLocalFile()).toStdString());
+    const std::string path = QFile::encodeName(urls.front().toLocalFile()).toStdString();
     event->acceptProposedAction();
+    // The drag ends now; whatever the file brings (a message box among others) comes after it.
+    QTimer::singleShot(0, this, [this, at, path] { view_->drop(at, path); });
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!view_->typeKey(kMainForm, this, event)) QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::clickMenu(const std::string& name, int index) {
+    handle([this, &name, index] { ClickMenuItem(game_, name, index); });
+    view_->restoreKeyboard();
 }
 
 void MainWindow::buildMenus() {
@@ -132,8 +139,7 @@ void MainWindow::buildMenus() {
             QAction* action = menuBar()->addAction(Text(menu.caption));
             action->setObjectName(Text(menu.name));
             menuActions_.push_back({action, menu.name, -1, true});
-            connect(action, &QAction::triggered, this,
-                    [this, name = menu.name] { handle([this, name] { ClickMenuItem(game_, name); }); });
+            connect(action, &QAction::triggered, this, [this, name = menu.name] { clickMenu(name, -1); });
             continue;
         }
         QMenu* qmenu = menuBar()->addMenu(Text(menu.caption));
@@ -141,6 +147,9 @@ void MainWindow::buildMenus() {
         menuActions_.push_back({qmenu->menuAction(), menu.name, -1, true});
         connect(qmenu, &QMenu::aboutToShow, this,
                 [this, name = menu.name] { handle([this, name] { OpenMenu(game_, name); }); });
+        // The menu gives the focus back as it closes; the keys then go where the rules want them.
+        connect(qmenu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, [this] { view_->restoreKeyboard(); }); });
         for (const MenuItem& item : menu.items) {
             if (item.isSeparator()) {
                 qmenu->addSeparator();
@@ -150,9 +159,8 @@ void MainWindow::buildMenus() {
             action->setObjectName(Text(item.index < 0 ? item.name : item.name + std::to_string(item.index)));
             if (!item.shortcut.empty()) action->setShortcut(QKeySequence(Text(item.shortcut)));
             menuActions_.push_back({action, item.name, item.index, false});
-            connect(action, &QAction::triggered, this, [this, name = item.name, index = item.index] {
-                handle([this, name, index] { ClickMenuItem(game_, name, index); });
-            });
+            connect(action, &QAction::triggered, this,
+                    [this, name = item.name, index = item.index] { clickMenu(name, index); });
         }
     }
     syncMenus();

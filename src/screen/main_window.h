@@ -42,6 +42,8 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // A key that reaches the window itself: no control has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // A menu bar entry and the model's item (or top-level menu, index -1 with no item) it shows.
@@ -53,6 +55,8 @@ class MainWindow : public QMainWindow {
     };
 
     void buildMenus();
+    // Runs a menu item's (or a top-level menu's) Click, then gives the keys back to the player.
+    void clickMenu(const std::string& name, int index);
     void syncMenus();
     void syncClock();
     void tick();

@@ -8,12 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/headless_platform.h"
 #include "core/data_folder.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/elements.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 
 namespace vk2 {
 namespace {
@@ -50,7 +50,7 @@ TEST(SamplePictures, EveryOneEntersAsAFighterAndTogetherTheyCoverEveryElementAnd
     std::set<std::string> formats;
     for (const fs::path& picture : pictures) {
         SCOPED_TRACE(picture.filename().string());
-        cli::HeadlessPlatform platform;
+        headless::HeadlessPlatform platform;
         SeededRandom random(0);
         Game game(platform, random);
         game.previewPicturePath = picture.string();

@@ -349,6 +349,24 @@ TEST_F(BrowserTest, BackgroundPicturesOverTheSizeLimitAreRefused) {
     EXPECT_FALSE(game.form.NoField.visible);
 }
 
+// A picture that cannot become the background is named in the error, with the reason, and the
+// background stays as it was.
+TEST_F(BrowserTest, ABackgroundThatCannotBeReadSaysWhichAndWhy) {
+    const std::string fine = AddPicture("fine.png", kBlue, 800, 600);
+    const std::string broken = AddFile("broken.png");
+    LoadedPicture failed;
+    failed.error = "truncated PNG data";
+    t.platform.pictures[broken] = failed;
+    ASSERT_TRUE(MoveToFolder(game, dir.path().string()));
+    ChooseBackground(game);
+    ClickFile(game, game.form.File1.find("fine.png"));
+    ClickFile(game, game.form.File1.find("broken.png"));
+    EXPECT_EQ(t.platform.messageTexts(),
+              std::vector<std::string>{"エラーが発生しました。\n" + broken + "\ntruncated PNG data"});
+    EXPECT_EQ(game.backgroundPath, fine);
+    EXPECT_TRUE(game.form.Field.visible);
+}
+
 TEST_F(BrowserTest, DropsOfFoldersAndUnknownFilesChangeNothing) {
     const std::string folder = Folder("looks.png");
     const std::string text = AddFile("notes.txt");

@@ -3,7 +3,9 @@
 // control exactly as the model has it.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -12,14 +14,20 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <type_traits>
 
+#include "battle/targeting.h"
+#include "files/browser.h"
+#include "files/entry.h"
 #include "form/control_walk.h"
 #include "game/elements.h"
 #include "game/turn.h"
+#include "picture/png_save.h"
 #include "screen/main_window.h"
 #include "support/test_support.h"
 
@@ -92,6 +100,17 @@ class GameWindowTest : public ::testing::Test {
         return ActingSlot(game.phase);
     }
     static SlotIndex Opponent(SlotIndex actor) { return actor < 3 ? 3 : 0; }
+    // Two manual sample fighters, the left's first slot against the right's, and a fast clock.
+    void StartBattle() {
+        Click(Widget("ViewFrame", 0));
+        EnterSample("炎の竜.png");
+        Menu("mnuOpen5")->trigger();
+        EnterSample("氷の精.png");
+        game.form.ATB.intervalMs = 20;
+        Click(Widget("ReadyGo"));
+        ASSERT_TRUE(BattleRuns(game.phase));
+    }
+    bool Paused() { return game.form.menus.findMenu("mnuPause")->caption == "再開"; }
 
     // The client area as the player sees it, kept as build/.../screenshots/NAME.png.
     QImage Screenshot(const std::string& name) {
@@ -225,7 +244,7 @@ TEST_F(GameWindowTest, MenuShortcutsWorkWhateverControlHasTheFocus) {
 }
 
 // A file dropped onto an empty frame opens that slot's entry with the file as its candidate; only
-// the first of several files counts.
+// the first of several files counts. The drag ends first: whatever the file brings comes after it.
 TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     QMimeData files;
     const fs::path dragon = BuildData() / "samples" / "炎の竜.png";
@@ -239,7 +258,9 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_NE(game.phase, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.phase == 4; }));
     EXPECT_EQ(game.f.filePath[kPreviewSlot], dragon.string());
     ExpectWidgetsShowTheModel();
 }
@@ -313,6 +334,179 @@ TEST_F(GameWindowTest, ScreenshotsShowFramesTensionBarsAndTheField) {
         // Between the two sides, above the frames, the field shows.
         EXPECT_EQ(PixelAt(shot, game.form.clientWidth / 2, 3), game.form.backColour);
     }
+}
+
+// An Esc that a drop-down list or a dialog takes closes that, never the game.
+TEST_F(GameWindowTest, EscapeInADropDownOrADialogLeavesTheGameRunning) {
+    Click(Widget("ViewFrame", 0));
+    for (const char* box : {"Drive1", "Groups", "RandomScout"}) {
+        auto* combo = qobject_cast<QComboBox*>(Widget(box));
+        ASSERT_NE(combo, nullptr) << box;
+        combo->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << box;
+        QTest::keyClick(popup, Qt::Key_Escape);
+        EXPECT_FALSE(game.quitRequested) << box;
+        combo->hidePopup();
+    }
+    QTimer::singleShot(50, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    window.platform().messageBox({"テスト", "エラー", MessageIcon::Error});
+    EXPECT_FALSE(game.quitRequested);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(game.phase, 0);
+}
+
+// A manual fighter aiming at a grey mark: the click does nothing, and "0" (wherever the focus is)
+// or a right click on the field goes back to the commands.
+TEST_F(GameWindowTest, AGreyMarkIsLeftByZeroOrByARightClick) {
+    StartBattle();
+    const SlotIndex actor = WaitForTurn();
+    const SlotIndex target = Opponent(actor);
+    QWidget* picture = Widget("View", target);
+    const auto aimAtGreyMark = [&] {
+        ClickEntry("Command", "たたかう", actor);
+        game.actionCode = 21; // poison, on a fighter already poisoned
+        game.f.counter(target, 21) = 1;
+        QTest::mouseMove(picture, picture->rect().topLeft() + QPoint(4, 4));
+        QTest::mouseMove(picture, picture->rect().center());
+        ASSERT_EQ(CursorState(game, target), kMarkGrey);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+        ASSERT_EQ(ActingSlot(game.phase), actor);
+        // The player is told why, at once, and the picture keeps saying it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("右クリック")));
+        EXPECT_EQ(picture->toolTip(), QToolTip::text());
+    };
+    const auto expectBackAtTheCommands = [&](const char* how) {
+        EXPECT_EQ(CursorState(game, target), kMarkNone) << how;
+        EXPECT_TRUE(game.form.Chara[actor].visible) << how;
+        EXPECT_EQ(QApplication::focusWidget(), Widget("Command", actor)) << how;
+        EXPECT_EQ(ActingSlot(game.phase), actor) << how;
+        ExpectWidgetsShowTheModel();
+    };
+
+    aimAtGreyMark();
+    picture->setFocus(); // the clicked picture holds the keys
+    QTest::keyClick(picture, Qt::Key_0);
+    expectBackAtTheCommands("0 on the picture");
+
+    aimAtGreyMark();
+    QTest::keyClick(Widget("Command", actor), Qt::Key_0);
+    expectBackAtTheCommands("0 in the command list");
+
+    aimAtGreyMark();
+    QWidget* field = window.centralWidget();
+    QTest::mouseClick(field, Qt::RightButton, {}, QPoint(game.form.clientWidth / 2, 5));
+    expectBackAtTheCommands("right click");
+}
+
+// Space pauses and resumes wherever the focus is, and a menu's pause leaves the keys with the
+// fighter whose turn it is.
+TEST_F(GameWindowTest, SpaceResumesAndTheKeysSurviveTheMenus) {
+    StartBattle();
+    const SlotIndex actor = WaitForTurn();
+    QWidget* commands = Widget("Command", actor);
+    ASSERT_EQ(QApplication::focusWidget(), commands);
+    QTest::keyClick(commands, Qt::Key_Space);
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(game.form.ATB.enabled);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(game.form.ATB.enabled);
+
+    Menu("mnuPause")->trigger();
+    ASSERT_TRUE(Paused());
+    QTest::keyClick(Widget("Message", actor), Qt::Key_Space);
+    EXPECT_FALSE(Paused());
+
+    for (const char* item : {"mnuPause", "mnuPause", "mnuAuto4", "mnuAuto4"}) {
+        Menu(item)->trigger();
+        EXPECT_EQ(QApplication::focusWidget(), commands) << item;
+    }
+    const int before = game.form.Command[actor].selected;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    EXPECT_EQ(game.form.Command[actor].selected, before + 1);
+}
+
+// A fighter entering a slot that a larger party opened empty can be handed to the automatic player.
+TEST_F(GameWindowTest, AutoItemsServeFightersEnteredAfterThePartyGrew) {
+    Menu("mnuNinzu2")->trigger(); // 左 ３人, every slot empty
+    EXPECT_FALSE(Menu("mnuAuto2")->isEnabled());
+    Menu("mnuOpen2")->trigger();
+    EnterSample("炎の竜.png");
+    ASSERT_TRUE(OnField(game, 2));
+    EXPECT_TRUE(Menu("mnuAuto2")->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game.form.Mode[2].text, "Auto");
+    EXPECT_FALSE(Menu("mnuAuto1")->isEnabled()); // still empty
+}
+
+// The end of a battle shows who won; もう一度 brings every fighter back for the next battle, whose
+// start button then starts it.
+TEST_F(GameWindowTest, ABannerTellsTheOutcomeAndOffersTheNextBattle) {
+    Menu("mnuAuto4")->trigger(); // the right plays itself
+    StartBattle();
+    auto* banner = window.findChild<QWidget*>("ResultBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+    game.form.HP[3].text = "1";
+    game.form.Idou.value = game.form.Idou.min; // the fastest animations
+    // The left attacks until its blow lands and fells the right.
+    for (int turn = 0; turn < 20 && game.phase != kPhaseNoBattle; ++turn) {
+        if (!QTest::qWaitFor([&] { return ActingSlot(game.phase) == 0 || game.phase == kPhaseNoBattle; },
+                             20000))
+            break;
+        if (game.phase == kPhaseNoBattle) break;
+        ClickEntry("Command", "たたかう", 0);
+        QTest::keyClick(Widget("Command", 0), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    ASSERT_EQ(game.phase, kPhaseNoBattle);
+    ASSERT_TRUE(banner->isVisible());
+    const auto* text = banner->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("左の勝ち！\n炎の竜"));
+    Screenshot("result-banner");
+
+    Click(banner->findChild<QPushButton*>("BannerAgain"));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(OnField(game, 0));
+    EXPECT_TRUE(OnField(game, 3));
+    ASSERT_TRUE(Widget("ReadyGo")->isVisible());
+    ExpectWidgetsShowTheModel();
+    Click(Widget("ReadyGo"));
+    EXPECT_TRUE(BattleRuns(game.phase));
+}
+
+// A file the preview refuses leaves nothing of the candidate before it: no picture, no lists, no
+// chart, only the reason.
+TEST_F(GameWindowTest, ARefusedFileClearsThePreview) {
+    test::TempDir dir;
+    ASSERT_EQ(SavePng(dir.file("good.png"), RgbImage(60, 40, Rgb(200, 40, 40))), "");
+    ASSERT_EQ(SavePng(dir.file("huge.png"), RgbImage(5001, 1, Rgb(200, 40, 40))), "");
+    { std::ofstream(dir.file("bad.png")) << "not a picture"; }
+    Click(Widget("ViewFrame", 0));
+    window.handle([&] { ChangeFolder(game, dir.path().string()); });
+    const std::vector<std::uint8_t> bare = game.form.Chart.source.image.rgb;
+    for (const char* refused : {"bad.png", "huge.png"}) {
+        ClickEntry("File1", "good.png");
+        ASSERT_TRUE(Widget("ViewUnder", kPreviewSlot)->isVisible());
+        ASSERT_NE(game.form.Chart.source.image.rgb, bare);
+        ClickEntry("File1", refused);
+        EXPECT_FALSE(Widget("ViewUnder", kPreviewSlot)->isVisible()) << refused;
+        EXPECT_FALSE(Widget("LetsOpen", kFrontRow)->isVisible()) << refused;
+        EXPECT_EQ(game.form.Command[kPreviewSlot].count(), 0) << refused;
+        EXPECT_EQ(game.form.Chart.source.image.rgb, bare) << refused;
+        EXPECT_FALSE(game.form.StatusPrev.text.empty()) << refused;
+        ExpectWidgetsShowTheModel();
+    }
+    // The next entry's panel opens without the last candidate's chart.
+    ClickEntry("File1", "good.png");
+    Click(Widget("LetsOpen", kFrontRow));
+    Menu("mnuOpen5")->trigger();
+    EXPECT_EQ(game.form.Chart.source.image.rgb, bare);
 }
 
 } // namespace

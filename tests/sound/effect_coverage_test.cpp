@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/battle_runner.h"
 #include "effect_recipes.h"
+#include "headless/battle_runner.h"
 #include "support/test_support.h"
 
 namespace vk2 {
@@ -30,14 +30,14 @@ class BattlePictures : public test::RecordingPlatform {
 TEST(EffectCoverageTest, EveryEffectTheBattlesPlayHasAFile) {
     BattlePictures pictures;
     for (int battle = 0; battle < kBattles; ++battle) {
-        cli::BattleSetup setup;
+        headless::BattleSetup setup;
         setup.seed = static_cast<std::uint64_t>(battle) + 1;
         setup.maxTurns = 400;
         for (int i = 0; i <= battle % 3; ++i)
             setup.left.push_back(BattlePictures::name((battle * 7 + i) % kPictures));
         for (int i = 0; i <= battle / 3 % 3; ++i)
             setup.right.push_back(BattlePictures::name((battle * 11 + i * 5 + 3) % kPictures));
-        cli::RunBattle(setup, pictures);
+        headless::RunBattle(setup, pictures);
     }
     std::set<int> ours;
     for (const sounds::Recipe& recipe : sounds::EffectRecipes()) ours.insert(recipe.number);

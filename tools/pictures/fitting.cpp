@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "cli/headless_platform.h"
 #include "core/random.h"
 #include "game/analysis.h"
 #include "game/elements.h"
 #include "game/game.h"
+#include "headless/headless_platform.h"
 #include "image_file.h"
 #include "model/digit_code.h"
 
@@ -87,7 +87,7 @@ Reading Predict(const QImage& image) {
 
 // What the game makes of the file, through the loader and the analysis the entry panel uses.
 Reading ReadAsTheGameDoes(const fs::path& path) {
-    cli::HeadlessPlatform platform;
+    headless::HeadlessPlatform platform;
     SeededRandom random(0); // the analysis draws nothing; the game still needs a source
     Game game(platform, random);
     game.previewPicturePath = path.string();

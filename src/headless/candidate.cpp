@@ -1,10 +1,10 @@
-#include "cli/candidate.h"
+#include "headless/candidate.h"
 
 #include "core/text_file.h"
 #include "files/fighter_file.h"
 #include "game/analysis.h"
 
-namespace vk2::cli {
+namespace vk2::headless {
 
 CandidateLoad LoadCandidate(Game& game, const std::string& path) {
     CandidateLoad load;
@@ -33,4 +33,4 @@ CandidateLoad LoadCandidate(Game& game, const std::string& path) {
     return load;
 }
 
-} // namespace vk2::cli
+} // namespace vk2::headless

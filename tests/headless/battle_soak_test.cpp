@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/clock.h"
-#include "cli/battle_runner.h"
 #include "game/boxes.h"
 #include "game/game.h"
+#include "headless/battle_runner.h"
 #include "support/test_support.h"
 
 namespace vk2 {
@@ -40,8 +40,8 @@ class MemoryPictures : public test::RecordingPlatform {
 };
 
 // The pictures of one battle, picked by its number: one to three a side.
-cli::BattleSetup SetupFor(int battle) {
-    cli::BattleSetup setup;
+headless::BattleSetup SetupFor(int battle) {
+    headless::BattleSetup setup;
     setup.seed = static_cast<std::uint64_t>(battle) * 7919u + 1u;
     setup.maxTurns = 600;
     setup.booty = battle % 2 == 0;
@@ -75,13 +75,13 @@ TEST(BattleSoak, SeededAutomaticBattlesStayWithinTheRulesAndEnd) {
     MemoryPictures pictures;
     int finished = 0;
     for (int battle = 0; battle < 200; ++battle) {
-        cli::BattleObserver observer;
+        headless::BattleObserver observer;
         observer.afterTick = [battle](const Game& game) { CheckState(game, battle); };
-        const cli::BattleResult result = cli::RunBattle(SetupFor(battle), pictures, observer);
-        ASSERT_NE(result.ending, cli::BattleResult::Ending::Refused)
+        const headless::BattleResult result = headless::RunBattle(SetupFor(battle), pictures, observer);
+        ASSERT_NE(result.ending, headless::BattleResult::Ending::Refused)
             << "battle " << battle << ": " << result.problem;
         if (HasFatalFailure()) return;
-        finished += result.ending != cli::BattleResult::Ending::TurnLimit;
+        finished += result.ending != headless::BattleResult::Ending::TurnLimit;
     }
     // Most battles come to an end long before the limit.
     EXPECT_GT(finished, 150);
@@ -91,12 +91,12 @@ TEST(BattleSoak, TheSameSeedGivesTheSameBattleLineForLine) {
     MemoryPictures pictures;
     auto play = [&pictures] {
         std::vector<std::string> lines;
-        cli::BattleObserver observer;
-        observer.turn = [&lines](const cli::TurnRecord& turn) {
+        headless::BattleObserver observer;
+        observer.turn = [&lines](const headless::TurnRecord& turn) {
             lines.push_back(std::to_string(turn.actor) + turn.command + std::to_string(turn.target));
             for (const auto& [slot, text] : turn.lines) lines.push_back(std::to_string(slot) + text);
         };
-        cli::RunBattle(SetupFor(41), pictures, observer);
+        headless::RunBattle(SetupFor(41), pictures, observer);
         return lines;
     };
     const auto first = play();
@@ -109,15 +109,15 @@ TEST(BattleSoak, TheSameSeedGivesTheSameBattleLineForLine) {
 // analysis gives.
 TEST(BattleSoak, StoredAnalysesGiveTheBattlesAFreshAnalysisGives) {
     MemoryPictures pictures;
-    cli::AnalysedPictures analysed;
-    auto play = [&pictures](int battle, cli::AnalysedPictures* stored) {
+    headless::AnalysedPictures analysed;
+    auto play = [&pictures](int battle, headless::AnalysedPictures* stored) {
         std::vector<std::string> lines;
-        cli::BattleObserver observer;
-        observer.turn = [&lines](const cli::TurnRecord& turn) {
+        headless::BattleObserver observer;
+        observer.turn = [&lines](const headless::TurnRecord& turn) {
             lines.push_back(std::to_string(turn.actor) + turn.command + std::to_string(turn.target));
             for (const auto& [slot, text] : turn.lines) lines.push_back(std::to_string(slot) + text);
         };
-        cli::RunBattle(SetupFor(battle), pictures, observer, stored);
+        headless::RunBattle(SetupFor(battle), pictures, observer, stored);
         return lines;
     };
     for (int battle = 0; battle < 40; ++battle)

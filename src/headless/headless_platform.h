@@ -7,7 +7,7 @@
 
 #include "core/platform.h"
 
-namespace vk2::cli {
+namespace vk2::headless {
 
 class HeadlessPlatform : public Platform {
   public:
@@ -22,4 +22,4 @@ class HeadlessPlatform : public Platform {
     std::vector<MessageRequest> boxes_;
 };
 
-} // namespace vk2::cli
+} // namespace vk2::headless

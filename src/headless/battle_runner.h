@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace vk2 {
 struct Game;
 }
 
-namespace vk2::cli {
+namespace vk2::headless {
 
 struct BattleSetup {
     std::vector<std::string> left;  // 1-3 pictures
@@ -63,13 +64,14 @@ class AnalysedPictures {
     AnalysedPictures& operator=(const AnalysedPictures&) = delete;
 
     // Puts the stored candidate of path into the preview slot; false when path was not analysed.
+    // Only reads, so battles on many threads may restore from one store.
     bool restore(const std::string& path, Game& game) const;
     // Stores the candidate the analysis of path has just left in the preview slot.
     void store(const std::string& path, const Game& game);
 
   private:
     struct Candidate;
-    std::vector<std::pair<std::string, std::unique_ptr<Candidate>>> candidates_;
+    std::unordered_map<std::string, std::unique_ptr<Candidate>> candidates_;
 };
 
 // Plays the battle; `files` reads the pictures (the disk, or pictures a test made in memory).
@@ -79,4 +81,4 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
 
 std::string EndingText(const BattleResult& result);
 
-} // namespace vk2::cli
+} // namespace vk2::headless

@@ -1,8 +1,8 @@
-#include "cli/headless_platform.h"
+#include "headless/headless_platform.h"
 
 #include "picture/picture_loader.h"
 
-namespace vk2::cli {
+namespace vk2::headless {
 
 LoadedPicture HeadlessPlatform::loadPicture(const std::string& path) {
     return LoadPicture(path);
@@ -17,4 +17,4 @@ MessageAnswer HeadlessPlatform::messageBox(const MessageRequest& box) {
     return DeclinedAnswer(box.buttons);
 }
 
-} // namespace vk2::cli
+} // namespace vk2::headless

@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 
-namespace vk2::cli {
+namespace vk2::headless {
 
 struct CandidateLoad {
     std::string error;              // not empty: nothing was read, and why
@@ -19,4 +19,4 @@ struct CandidateLoad {
 // picture and is analysed.
 CandidateLoad LoadCandidate(Game& game, const std::string& path);
 
-} // namespace vk2::cli
+} // namespace vk2::headless

@@ -1,20 +1,20 @@
-#include "cli/battle_runner.h"
+#include "headless/battle_runner.h"
 
 #include <algorithm>
 #include <array>
 
 #include "battle/clock.h"
 #include "battle/recovery.h"
-#include "cli/candidate.h"
 #include "core/random.h"
 #include "core/text.h"
 #include "files/entry.h"
 #include "game/game.h"
 #include "game/panel.h"
+#include "headless/candidate.h"
 #include "play/manual_input.h"
 #include "play/turns.h"
 
-namespace vk2::cli {
+namespace vk2::headless {
 namespace {
 
 // Forwards the outside world to the platform it wraps, and reads the message boxes at every
@@ -113,17 +113,12 @@ void CapturingPlatform::capture() {
 // Reads a picture or a fighter file into the preview slot, or brings back a picture's earlier
 // analysis; returns a problem text, empty when the candidate stands in the preview slot.
 std::string AnalyseCandidate(Game& game, const std::string& path, AnalysedPictures* analysed) {
-    // A fighter file may have grown since it was last read (a battle saved it): only pictures are
-    // remembered.
-    const bool remembered = analysed != nullptr && !IsFighterFile(path);
-    if (remembered) {
-        game.previewPicturePath = path;
-        game.f.filePath[kPreviewSlot] = path;
-        if (analysed->restore(path, game)) return {};
-    }
+    if (analysed != nullptr && analysed->restore(path, game)) return {};
     const CandidateLoad load = LoadCandidate(game, path);
     if (!load.error.empty()) return path + ": " + load.error;
-    if (remembered) analysed->store(path, game);
+    // A fighter file may have grown since it was last read (a battle saved it): only pictures are
+    // remembered here. A caller that saves nothing may store fighter files itself.
+    if (analysed != nullptr && !IsFighterFile(path)) analysed->store(path, game);
     return {};
 }
 
@@ -153,6 +148,7 @@ BattleResult::Ending EndingOf(const Game& game) {
 // What the analysis leaves of a candidate: its record in the preview slot, its two lists, the entry
 // panel's sheets and how its picture is shown.
 struct AnalysedPictures::Candidate {
+    std::string picturePath;
     FighterTable table;
     ListBox commands;
     ListBox items;
@@ -168,10 +164,10 @@ AnalysedPictures::AnalysedPictures() = default;
 AnalysedPictures::~AnalysedPictures() = default;
 
 bool AnalysedPictures::restore(const std::string& path, Game& game) const {
-    const auto it =
-        std::find_if(candidates_.begin(), candidates_.end(), [&](const auto& c) { return c.first == path; });
+    const auto it = candidates_.find(path);
     if (it == candidates_.end()) return false;
     const Candidate& c = *it->second;
+    game.previewPicturePath = c.picturePath;
     CopySlot(game.f, c.table, kPreviewSlot);
     Form& form = game.form;
     form.Command[kPreviewSlot] = c.commands;
@@ -188,10 +184,10 @@ bool AnalysedPictures::restore(const std::string& path, Game& game) const {
 void AnalysedPictures::store(const std::string& path, const Game& game) {
     const Form& form = game.form;
     auto candidate = std::make_unique<Candidate>(
-        Candidate{game.f, form.Command[kPreviewSlot], form.ItemPrev, form.StatusPrev.text,
-                  form.StatusPrev2.text, form.ViewFrame[kPreviewSlot], form.View[kPreviewSlot],
-                  form.ViewUnder[kPreviewSlot], game.actionCode});
-    candidates_.emplace_back(path, std::move(candidate));
+        Candidate{game.previewPicturePath, game.f, form.Command[kPreviewSlot], form.ItemPrev,
+                  form.StatusPrev.text, form.StatusPrev2.text, form.ViewFrame[kPreviewSlot],
+                  form.View[kPreviewSlot], form.ViewUnder[kPreviewSlot], game.actionCode});
+    candidates_[path] = std::move(candidate);
 }
 
 BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer,
@@ -250,4 +246,4 @@ std::string EndingText(const BattleResult& result) {
     return "the battle could not be played: " + result.problem;
 }
 
-} // namespace vk2::cli
+} // namespace vk2::headless

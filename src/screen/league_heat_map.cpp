@@ -1,0 +1,103 @@
+#include "screen/league_heat_map.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace vk2 {
+namespace {
+
+constexpr int kLargestCell = 24;
+constexpr int kSmallestCell = 3;
+constexpr int kPreferredSide = 640;
+
+// Blue at no wins, white at half, red at all wins.
+QColor ShareColour(double share) {
+    const int fromWhite = static_cast<int>(255 * std::abs(share - 0.5) * 2);
+    return share >= 0.5 ? QColor(255, 255 - fromWhite, 255 - fromWhite)
+                        : QColor(255 - fromWhite, 255 - fromWhite, 255);
+}
+
+QString Name(const std::string& name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+LeagueHeatMap::LeagueHeatMap(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+void LeagueHeatMap::show(const league::Standings& table, const std::vector<std::string>& names) {
+    table_ = table;
+    names_ = names;
+    const int side = cell() * static_cast<int>(table_.rows.size());
+    setFixedSize(side, side);
+    update();
+}
+
+int LeagueHeatMap::cell() const {
+    const int n = std::max<int>(1, static_cast<int>(table_.rows.size()));
+    return std::clamp(kPreferredSide / n, kSmallestCell, kLargestCell);
+}
+
+QSize LeagueHeatMap::sizeHint() const {
+    const int side = cell() * static_cast<int>(table_.rows.size());
+    return {side, side};
+}
+
+std::pair<int, int> LeagueHeatMap::at(QPoint position) const {
+    const int n = static_cast<int>(table_.rows.size());
+    const int row = position.y() / cell(), column = position.x() / cell();
+    if (position.x() < 0 || position.y() < 0 || row >= n || column >= n) return {-1, -1};
+    return {row, column};
+}
+
+void LeagueHeatMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int n = static_cast<int>(table_.rows.size());
+    const int c = cell();
+    for (int r = 0; r < n; ++r) {
+        const std::size_t i = table_.rows[static_cast<std::size_t>(r)].entrant;
+        for (int k = 0; k < n; ++k) {
+            const std::size_t j = table_.rows[static_cast<std::size_t>(k)].entrant;
+            const int met = table_.met[i][j];
+            const QColor colour = i == j     ? QColor(60, 60, 60)
+                                  : met == 0 ? QColor(200, 200, 200)
+                                             : ShareColour(static_cast<double>(table_.winsOver[i][j]) / met);
+            painter.fillRect(k * c, r * c, c, c, colour);
+        }
+    }
+    if (c >= 8) {
+        painter.setPen(QColor(255, 255, 255));
+        for (int k = 0; k <= n; ++k) {
+            painter.drawLine(0, k * c, n * c, k * c);
+            painter.drawLine(k * c, 0, k * c, n * c);
+        }
+    }
+}
+
+void LeagueHeatMap::mouseMoveEvent(QMouseEvent* event) {
+    const auto [r, k] = at(event->position().toPoint());
+    if (r < 0 || r == k) return QToolTip::hideText();
+    const std::size_t i = table_.rows[static_cast<std::size_t>(r)].entrant;
+    const std::size_t j = table_.rows[static_cast<std::size_t>(k)].entrant;
+    const int wins = table_.winsOver[i][j], losses = table_.winsOver[j][i];
+    QToolTip::showText(event->globalPosition().toPoint(),
+                       QString::fromUtf8("%1 対 %2\n%3勝 %4敗 %5分")
+                           .arg(Name(names_[i]), Name(names_[j]))
+                           .arg(wins)
+                           .arg(losses)
+                           .arg(table_.met[i][j] - wins - losses),
+                       this);
+}
+
+void LeagueHeatMap::mouseDoubleClickEvent(QMouseEvent* event) {
+    const auto [r, k] = at(event->position().toPoint());
+    if (r < 0 || r == k || !onPairingChosen) return;
+    onPairingChosen(table_.rows[static_cast<std::size_t>(r)].entrant,
+                    table_.rows[static_cast<std::size_t>(k)].entrant);
+}
+
+} // namespace vk2
