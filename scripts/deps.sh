@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, when any is missing.
 # scripts/deps.sh fuzz: also what the fuzz targets need (clang and its libFuzzer runtime).
+# scripts/deps.sh package: also lintian, which scripts/package.sh runs on the package.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
@@ -11,9 +12,13 @@ packages=(
   qt6-multimedia-dev libfluidsynth-dev timgm6mb-soundfont
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   pulseaudio pulseaudio-utils libpulse-dev
+  help2man dpkg-dev appstream desktop-file-utils shared-mime-info libglib2.0-bin bash-completion
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(lintian)
 fi
 missing=()
 for p in "${packages[@]}"; do

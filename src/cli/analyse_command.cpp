@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/cli.h"
 #include "cli/profile.h"
 #include "core/random.h"
 #include "game/analysis.h"
@@ -52,10 +53,7 @@ std::string ParseOptions(const std::vector<std::string>& args, AnalyseOptions& o
 int AnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     AnalyseOptions options;
     if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
-        err << "analyse: " << problem
-            << "\nusage: vellumark2-cli analyse PICTURE|FIGHTER-FILE... [--herbs 0|1|2] [--json] [--chart "
-               "FILE.png] "
-               "[--verbose]\n";
+        err << "analyse: " << problem << "\n" << CommandUsage("analyse");
         return 2;
     }
     const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/arguments.h"
+#include "cli/cli.h"
 #include "cli/profile.h"
 #include "core/text.h"
 #include "files/entry.h"
@@ -16,10 +17,6 @@
 
 namespace vk2::cli {
 namespace {
-
-constexpr const char* kBattleUsage =
-    "usage: vellumark2-cli battle LEFT... -- RIGHT... [--seed N] [--booty on|off] "
-    "[--max-turns N] [--json] [--repeat N] [--quiet] [--verbose] [--save]\n";
 
 struct BattleOptions {
     headless::BattleSetup setup;
@@ -150,7 +147,7 @@ void PrintSaves(const std::vector<FighterSaveResult>& saved, const BattleOptions
 int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     BattleOptions options;
     if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
-        err << "battle: " << problem << "\n" << kBattleUsage;
+        err << "battle: " << problem << "\n" << CommandUsage("battle");
         return 2;
     }
     const DecoderWarningsTo warnings(options.verbose ? &err : nullptr);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "cli/cli.h"
 #include "cli/script_context.h"
 
 namespace vk2::cli {
@@ -175,7 +176,7 @@ int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostr
 
 int ScriptCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
-        err << "usage: vellumark2-cli script FILE\n";
+        err << CommandUsage("script");
         return kScriptMalformed;
     }
     std::string text;

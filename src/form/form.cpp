@@ -1,4 +1,5 @@
 #include "form/form.h"
+#include "form/version.h"
 
 #include "core/text.h"
 
@@ -148,6 +149,11 @@ void DesignWindow(Form& form) {
 
 } // namespace
 
+std::string_view ProgramVersion() {
+    // VK2_VERSION is the project's version, set by the build.
+    return VK2_VERSION;
+}
+
 Form::Form() {
     Field.style = FrameStyle::Image;
     Field.borderStyle = 0;
@@ -214,9 +220,11 @@ Form::Form() {
 
     Sokudo.caption = "処理速度 （枠内をクリックで閉じる）";
     Sokudo.visible = false;
-    // VK2_VERSION is the build's version number.
-    Version.text = "Vellumark2 バージョン " VK2_VERSION;
-    Version.text.append(kCrLf).append(kCrLf).append("どんな画像も戦士になる対戦ゲーム");
+    Version.text = "Vellumark2 バージョン ";
+    Version.text.append(ProgramVersion())
+        .append(kCrLf)
+        .append(kCrLf)
+        .append("どんな画像も戦士になる対戦ゲーム");
     Version.multiLine = true;
     Version.locked = true;
     Version.visible = false;

@@ -1,8 +1,10 @@
 # Installs a build into a scratch prefix and checks what an installed game needs: the programs in
 # bin/, the whole data folder where the programs look for it (bin/../share/vellumark2), the
-# desktop entry with its icons, and an installed CLI that reads an installed sample.
+# desktop's files, the manual pages and documents, and an installed CLI that reads an installed
+# sample.
 #
-# cmake -DBUILD=<build tree> -DPREFIX=<scratch prefix> -DGAME=ON|OFF -P install_layout.cmake
+# cmake -DBUILD=<build tree> -DPREFIX=<scratch prefix> -DGAME=ON|OFF -DMANUALS=ON|OFF
+#       -DAPPSTREAM_ID=<id> -P install_layout.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -11,14 +13,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${status}): ${errors}")
 endif()
 
-set(expected
-  bin/vellumark2-cli
-  share/applications/vellumark2.desktop
-  share/icons/hicolor/256x256/apps/vellumark2.png
-  share/icons/hicolor/48x48/apps/vellumark2.png)
-if(GAME)
-  list(APPEND expected bin/vellumark2)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../package/installed_files.cmake)
+vk2_installed_files(expected)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 
 namespace vk2::pictures {
 
@@ -16,5 +17,8 @@ QImage StatusIconStrip();
 
 // The application icon, `side` pixels square, with a transparent surround.
 QImage AppIcon(int side);
+
+// The sizes a desktop's icon theme asks for (hicolor/NxN/apps), each drawn at its own size.
+inline constexpr std::array kThemeIconSides{16, 24, 32, 48, 64, 128, 256};
 
 } // namespace vk2::pictures
