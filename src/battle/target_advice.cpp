@@ -299,7 +299,7 @@ bool NoCommandToBorrow(const MarkContext& m) {
         std::to_array<const char*>({kUseItemCommand, kHandItemCommand, kAdvanceCommand, kRetreatCommand,
                                     "召喚", "ゾロアスター", "ぼったくり", "黒ミサ", "ものまね"});
     if (m.isActor() || m.game.form.Command[m.s].selected < 0) return true;
-    const std::string command = SelectedCommand(m.game, m.s);
+    const std::string& command = SelectedCommand(m.game, m.s);
     return std::find(kUnborrowable.begin(), kUnborrowable.end(), command) != kUnborrowable.end();
 }
 

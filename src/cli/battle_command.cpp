@@ -1,5 +1,7 @@
 #include "cli/battle_command.h"
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <ostream>
 #include <sstream>
@@ -107,9 +109,22 @@ void Mix(std::uint64_t& hash, std::string_view text) {
     }
 }
 
+// The hash runs over the bytes in order, so a number is mixed where it stands instead of being
+// joined to the text after it: a turn costs no allocation.
+void MixNumber(std::uint64_t& hash, std::int64_t n) {
+    std::array<char, 24> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    Mix(hash, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+}
+
 void MixTurn(std::uint64_t& hash, const headless::TurnRecord& turn) {
-    Mix(hash, Num(turn.actor) + turn.command + Num(turn.target));
-    for (const auto& [slot, text] : turn.lines) Mix(hash, Num(slot) + text);
+    MixNumber(hash, turn.actor);
+    Mix(hash, turn.command);
+    MixNumber(hash, turn.target);
+    for (const auto& [slot, text] : turn.lines) {
+        MixNumber(hash, slot);
+        Mix(hash, text);
+    }
 }
 
 // Where each standing fighter was saved; a failed save is always told, on the error stream.

@@ -29,13 +29,6 @@ std::vector<MenuItem> SevenItems(const std::string& name, const std::array<const
     return items;
 }
 
-// FNV-1a over the name and the index: where an item stood is looked up by this number.
-std::uint64_t Digest(const std::string& name, int index) {
-    std::uint64_t digest = 0xCBF29CE484222325ull;
-    for (const char c : name) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-    return (digest ^ static_cast<std::uint32_t>(index)) * 0x100000001B3ull;
-}
-
 std::vector<MenuItem> MusicItems() {
     constexpr auto keys =
         std::to_array<const char*>({"Ctrl+P", "Ctrl+Y", "Ctrl+U", "Ctrl+I", "Ctrl+O", "Ctrl+H", "Ctrl+J",
@@ -48,28 +41,29 @@ std::vector<MenuItem> MusicItems() {
 
 } // namespace
 
-MenuItem* MenuBar::find(const std::string& name, int index) {
-    const std::uint64_t digest = Digest(name, index);
-    const auto byDigest = [](const Place& p, std::uint64_t d) { return p.digest < d; };
-    auto place = std::lower_bound(found.begin(), found.end(), digest, byDigest);
-    for (auto it = place; it != found.end() && it->digest == digest; ++it) {
-        if (it->menu >= menus.size() || it->item >= menus[it->menu].items.size()) continue;
-        MenuItem& item = menus[it->menu].items[it->item];
+MenuItem* MenuBar::find(std::uint64_t digest, std::string_view name, int index) {
+    // The first slot from the digest's own that holds this digest or nothing yet.
+    std::size_t slot = digest % kPlaces;
+    for (std::size_t probes = 1; found[slot].used && found[slot].digest != digest && probes < kPlaces;
+         ++probes)
+        slot = (slot + 1) % kPlaces;
+    Place& place = found[slot];
+    if (place.used && place.digest == digest && place.menu < menus.size() &&
+        place.item < menus[place.menu].items.size()) {
+        MenuItem& item = menus[place.menu].items[place.item];
         if (item.name == name && item.index == index) return &item;
     }
     for (std::size_t m = 0; m < menus.size(); ++m) {
         for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
             MenuItem& item = menus[m].items[i];
             if (item.name != name || item.index != index) continue;
-            found.insert(std::lower_bound(found.begin(), found.end(), digest, byDigest), Place{digest, m, i});
+            // A bar far larger than the game's can fill the table; its other items are then searched.
+            if (!place.used || place.digest == digest)
+                place = Place{digest, static_cast<std::uint32_t>(m), static_cast<std::uint32_t>(i), true};
             return &item;
         }
     }
     return nullptr;
-}
-
-const MenuItem* MenuBar::find(const std::string& name, int index) const {
-    return const_cast<MenuBar*>(this)->find(name, index);
 }
 
 const Menu* MenuBar::findMenu(const std::string& name) const {

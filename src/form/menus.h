@@ -3,9 +3,11 @@
 // side, 5-7 right members, 8 the whole right side, 10 both sides (4 and 9 are separators).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vk2 {
@@ -30,23 +32,40 @@ struct Menu {
 struct MenuBar {
     std::vector<Menu> menus;
 
-    // The item `name`(`index`), or nullptr when there is none.
-    MenuItem* find(const std::string& name, int index = -1);
-    const MenuItem* find(const std::string& name, int index = -1) const;
+    // The item `name`(`index`), or nullptr when there is none. The rules ask by a literal name at
+    // every step of a battle, so the digest is worked out inline, where the compiler folds it.
+    MenuItem* find(std::string_view name, int index = -1) { return find(Digest(name, index), name, index); }
+    const MenuItem* find(std::string_view name, int index = -1) const {
+        return const_cast<MenuBar*>(this)->find(name, index);
+    }
     Menu* findMenu(const std::string& name);
     const Menu* findMenu(const std::string& name) const;
     // The index of the first checked item of the array `name`, -1 when none is checked.
     int checkedIndex(const std::string& name) const;
 
-    // Where items were found before, sorted by a digest of name and index: the rules ask for the
-    // same few items at every step. A place is checked before it is trusted, since the menus are
-    // plain data that anyone may change.
+    // Where items were found before, in an open-addressed table keyed by a digest of name and
+    // index: the rules ask for the same few items at every step, and a slot of the table is one
+    // read where a search of the bar is a hundred string comparisons. A place is checked before it
+    // is trusted, since the menus are plain data that anyone may change.
     struct Place {
-        std::uint64_t digest;
-        std::size_t menu;
-        std::size_t item;
+        std::uint64_t digest = 0;
+        std::uint32_t menu = 0;
+        std::uint32_t item = 0;
+        bool used = false;
     };
-    std::vector<Place> found{};
+    // Four times the bar's items, so that a probe rarely passes more than one other item.
+    static constexpr std::size_t kPlaces = 512;
+    std::array<Place, kPlaces> found{};
+
+    // FNV-1a over the name and the index: where an item stood is looked up by this number.
+    static constexpr std::uint64_t Digest(std::string_view name, int index) {
+        std::uint64_t digest = 0xCBF29CE484222325ull;
+        for (const char c : name) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+        return (digest ^ static_cast<std::uint32_t>(index)) * 0x100000001B3ull;
+    }
+
+  private:
+    MenuItem* find(std::uint64_t digest, std::string_view name, int index);
 };
 
 // The menu bar as the window opens it.

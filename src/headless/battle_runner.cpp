@@ -49,6 +49,9 @@ class CapturingPlatform final : public Platform {
 
   private:
     void noteActor();
+    // The name of the fighter in slot, worked out again only when the slot's file has changed: a
+    // turn names its actor and target, and the files change only at an entry or a summon.
+    const std::string& nameOf(SlotIndex slot);
     // Between two frames of a hit animation only the pictures blink and shake, so no box can have
     // changed since the wait of the frame before.
     bool betweenAnimationFrames() const {
@@ -58,20 +61,32 @@ class CapturingPlatform final : public Platform {
     Platform& inner_;
     const Game* game_ = nullptr;
     std::array<std::string, kBattleSlots> seen_{};
+    std::array<std::string, kBattleSlots> namedPaths_{};
+    std::array<std::string, kBattleSlots> names_{};
     TurnRecord current_;
 };
+
+const std::string& CapturingPlatform::nameOf(SlotIndex slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    const std::string& path = game_->f.filePath[s];
+    if (path != namedPaths_[s]) {
+        namedPaths_[s] = path;
+        names_[s] = FighterName(path);
+    }
+    return names_[s];
+}
 
 void CapturingPlatform::noteActor() {
     const Game& game = *game_;
     const SlotIndex actor = ActingSlot(game.phase);
     if (current_.actor >= 0 || !IsBattleSlot(actor)) return;
     current_.actor = actor;
-    current_.actorName = FighterName(game.f.filePath[actor]);
+    current_.actorName = nameOf(actor);
     current_.command = SelectedCommand(game, actor);
     const ListEntry* item = game.form.Item[actor].selectedEntry();
     if (IsItemCommand(current_.command) && item != nullptr) current_.command += " " + item->text;
     current_.target = game.targetSlot;
-    if (IsBattleSlot(current_.target)) current_.targetName = FighterName(game.f.filePath[current_.target]);
+    if (IsBattleSlot(current_.target)) current_.targetName = nameOf(current_.target);
 }
 
 void CapturingPlatform::capture() {

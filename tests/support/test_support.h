@@ -46,7 +46,7 @@ class RecordingPlatform : public Platform {
 };
 
 // Shows the pictures of the given slots: those fighters stand on the field.
-void PutOnField(Game& game, std::initializer_list<SlotIndex> slots);
+void PutOnField(Game& game, std::initializer_list<SlotIndex> fighters);
 // Every battle slot on the field.
 void PutAllOnField(Game& game);
 
