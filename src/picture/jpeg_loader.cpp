@@ -86,6 +86,13 @@ bool SkipsExactly(const jpeg_decompress_struct& cinfo) {
     return cinfo.max_v_samp_factor <= 2 && cinfo.max_h_samp_factor <= 2;
 }
 
+// A progressive picture's coefficients are all read before its first row, so cropping saves
+// little, and on damaged data the cropped rows came out other than a full decode's (found by
+// fuzzing): such a picture is read at its whole width.
+bool CropsExactly(const jpeg_decompress_struct& cinfo) {
+    return !cinfo.progressive_mode;
+}
+
 // Turns one decoded row into RGB. Grey repeats its level; CMYK (as Adobe writes it, inverted)
 // is scaled by its black channel.
 void ToRgb(const jpeg_decompress_struct& cinfo, const JSAMPLE* in, std::uint8_t* rgb, JDIMENSION pixels) {
@@ -182,7 +189,7 @@ class JpegDecoder {
         const int margin = ImcuWidth(cinfo_);
         const int from = std::max(0, wanted.first - margin);
         const int to = std::min(static_cast<int>(cinfo_.output_width), wanted.last + 1 + margin);
-        if (from == 0 && to == static_cast<int>(cinfo_.output_width)) return 0;
+        if (!CropsExactly(cinfo_) || (from == 0 && to == static_cast<int>(cinfo_.output_width))) return 0;
         auto offset = static_cast<JDIMENSION>(from);
         auto width = static_cast<JDIMENSION>(to - from);
         jpeg_crop_scanline(&cinfo_, &offset, &width);
