@@ -30,12 +30,12 @@ struct SinkRecorder::Stream {
 };
 
 SinkRecorder::SinkRecorder() : stream_(new Stream) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.fragsize = kBlockFrames * sizeof(std::int16_t);
     stream_->simple = pa_simple_new(nullptr, "vk2-tests", PA_STREAM_RECORD, "nullsink.monitor", "monitor",
-                                    &spec, nullptr, &attr, nullptr);
+                                    &format, nullptr, &attr, nullptr);
     ready_ = stream_->simple != nullptr;
     if (ready_) thread_ = std::thread([this] { record(); });
 }
