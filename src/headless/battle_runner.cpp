@@ -230,7 +230,9 @@ BattleResult BattleRunner::play(const BattleSetup& setup, const BattleObserver& 
             return result;
         }
     }
-    platform.attach(game);
+    // The boxes are read only for someone who reads the turns: a run that only counts endings (a
+    // league, a benchmark) plays without them.
+    if (observer.turn) platform.attach(game);
     StartBattle(game);
     while (game.phase != kPhaseNoBattle) {
         if (result.turns == setup.maxTurns) {
