@@ -81,7 +81,7 @@ TEST_F(ControlEventsTest, AClickOnAnEmptyFrameOpensItsEntry) {
     Send("ViewFrame", 3, ControlEvent::Click);
     EXPECT_EQ(game.phase, kPhaseNoBattle);
     Send("ViewFrame", 4, ControlEvent::Click);
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, EntryPhase(4));
 }
 
 TEST_F(ControlEventsTest, TheFolderListClimbsAndDescends) {
