@@ -433,6 +433,20 @@ TEST(ScriptTest, ClicksAndMenusReachThePanelsHandlers) {
                            "game ATB = disabled 1000 ms\n");
 }
 
+// Every word a script uses for a control reaches a handler of the window for that control.
+TEST(ScriptTest, EveryControlWordReachesTheWindowsHandler) {
+    const Outcome outcome = RunText(
+        "party 1 1\nfighter 0 front\nfighter 3 front\nstart\n"
+        "click background\nclick picture 3\nclick cursor 3\nclick cursortail 3\nclick target 3\n"
+        "click winch 0\nclick winch 0\nclick mode 0\nclick mode 0\nclick command 0\nclick item 0\n"
+        "move background\nmove field\nmove panel 0\nmove command 0\nmove item 0\nmove status 0\n"
+        "move message 0\nmove picture 0\n"
+        "mouseup command 0\nmouseup item 0\nmouseup status 0\n"
+        "key 0 command 50\nkey 0 item 50\nkey 0 target 50\nkey 0 mode 50\nkey 0 status 50\nkey 0 winch 50\n"
+        "select 0 command 0\nconfirm 0 item\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+}
+
 // The pointer over the preview's picture hovers the preview slot, as it does in the window: the
 // scroll bars then pan the preview's picture.
 TEST(ScriptTest, ThePreviewPictureIsHoveredAsInTheWindow) {
