@@ -12,10 +12,10 @@ namespace {
 constexpr const char* kKindNames[kWeaponKinds] = {"剣・刀", "ナイフ", "拳・爪", "槍・矛",
                                                   "斧・槌", "杖・鞭", "弓・銃"};
 
-// The preview slot's fields of one part of the profile, in the fighter table's order.
-void AddFields(Json& object, const FighterTable& f, ProfilePart part) {
+// The preview slot's fields of one section of the profile, in the fighter table's order.
+void AddFields(Json& object, const FighterTable& f, ProfileSection section) {
     for (const FighterField& field : FighterFields()) {
-        if (field.profile.part != part) continue;
+        if (field.profile.section != section) continue;
         Json& value = object[std::string(field.profile.key)];
         switch (field.kind) {
         case FieldKind::Number:
@@ -61,14 +61,14 @@ Json ProfileJson(const Game& game, const std::string& path) {
     const SlotIndex s = kPreviewSlot;
     Json j;
     AddPath(j, path);
-    AddFields(j, game.f, ProfilePart::Identity);
-    AddFields(j, game.f, ProfilePart::Equipment);
+    AddFields(j, game.f, ProfileSection::Identity);
+    AddFields(j, game.f, ProfileSection::Equipment);
     j["items"] = ListEntries(game.form.ItemPrev);
-    AddFields(j["base"], game.f, ProfilePart::Base);
-    AddFields(j, game.f, ProfilePart::Elements);
-    AddFields(j["equip"], game.f, ProfilePart::Equip);
-    AddFields(j["effective"], game.f, ProfilePart::Effective);
-    AddFields(j, game.f, ProfilePart::Reach);
+    AddFields(j["base"], game.f, ProfileSection::Base);
+    AddFields(j, game.f, ProfileSection::Elements);
+    AddFields(j["equip"], game.f, ProfileSection::Equip);
+    AddFields(j["effective"], game.f, ProfileSection::Effective);
+    AddFields(j, game.f, ProfileSection::Reach);
     j["commands"] = ListEntries(game.form.Command[s]);
     j["sheet0"] = BuildStatusSheetFor(game, s, kSheetAbilities);
     j["sheet1"] = BuildStatusSheetFor(game, s, kSheetEquipment);

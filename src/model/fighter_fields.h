@@ -26,9 +26,9 @@ enum FieldGroup : unsigned {
     kBattleModifier = 1u << 1, // a battle's change to an ability: cleared as a fighter enters
 };
 
-// The parts of the candidate's profile, in the order it shows them; the fields of a part follow
+// The sections of the candidate's profile, in the order it shows them; the fields of a section follow
 // the order of the table.
-enum class ProfilePart {
+enum class ProfileSection {
     None,     // not shown
     Identity, // the picture's size and sums, the digit code, the element and the level
     Equipment,
@@ -40,7 +40,7 @@ enum class ProfilePart {
 };
 
 struct ProfileKey {
-    ProfilePart part = ProfilePart::None;
+    ProfileSection section = ProfileSection::None;
     std::string_view key{};
 };
 

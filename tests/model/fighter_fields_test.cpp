@@ -81,13 +81,13 @@ TEST(FighterFields, SaveEachLineOfTheFighterFileOnce) {
         EXPECT_EQ(writers[static_cast<std::size_t>(line)], 1) << "line " << line;
 }
 
-// A key of the profile names one field of its part.
-TEST(FighterFields, ProfileKeysAreUniqueInTheirPart) {
-    std::set<std::pair<ProfilePart, std::string_view>> keys;
+// A key of the profile names one field of its section.
+TEST(FighterFields, ProfileKeysAreUniqueInTheirSection) {
+    std::set<std::pair<ProfileSection, std::string_view>> keys;
     for (const FighterField& field : FighterFields()) {
-        if (field.profile.part == ProfilePart::None) continue;
+        if (field.profile.section == ProfileSection::None) continue;
         EXPECT_FALSE(field.profile.key.empty()) << field.name;
-        EXPECT_TRUE(keys.insert({field.profile.part, field.profile.key}).second) << field.name;
+        EXPECT_TRUE(keys.insert({field.profile.section, field.profile.key}).second) << field.name;
     }
 }
 
