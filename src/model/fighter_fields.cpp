@@ -37,6 +37,7 @@ template <auto Member> constexpr FighterField Field(std::string_view name, unsig
                      0,
                      0,
                      nullptr,
+                     nullptr,
                      0,
                      [](const FighterTable& f) -> const void* { return &(f.*Member); },
                      sizeof(FieldArray<Member>)};
@@ -47,7 +48,9 @@ template <auto Member> constexpr FighterField Field(std::string_view name, unsig
         };
         row.min = std::numeric_limits<Value>::min();
         row.max = std::numeric_limits<Value>::max();
-    } else if constexpr (!std::is_same_v<Value, std::string>) {
+    } else if constexpr (std::is_same_v<Value, std::string>) {
+        row.text = [](FighterTable& f, SlotIndex s) -> std::string& { return (f.*Member)[s]; };
+    } else {
         row.values = [](FighterTable& f, SlotIndex s) { return (f.*Member)[s].data(); };
         row.size = static_cast<int>(std::tuple_size_v<Value>);
     }
@@ -66,6 +69,7 @@ constexpr FighterField StatusCounters() {
             nullptr,
             0,
             0,
+            nullptr,
             nullptr,
             kCounters,
             [](const FighterTable& f) -> const void* { return &f.statusCounters; },

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/fighter_table.h"
@@ -37,6 +38,8 @@ struct FighterField {
     void (*set)(FighterTable&, SlotIndex, std::int64_t);
     std::int64_t min;
     std::int64_t max;
+    // Text: the slot's string.
+    std::string& (*text)(FighterTable&, SlotIndex);
     // Bytes: the slot's bytes and how many there are.
     std::uint8_t* (*values)(FighterTable&, SlotIndex);
     int size;

@@ -30,6 +30,7 @@
 //   end-of-record                   a record without this last line is cut short
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,10 +49,10 @@ inline constexpr int kRecordFormat = 1;
 // One fighter as the battle found it.
 struct SlotStart {
     SlotIndex slot = 0;
-    int row = 0;                                              // EntryRow
-    std::string fighterText;                                  // UTF-8, CR LF line ends
-    std::vector<std::pair<std::string, std::string>> fields;  // field name, its values
-    std::vector<std::pair<std::string, std::string>> boxes;   // HP, MP, Mode and their texts
+    int row = 0;                                             // EntryRow
+    std::string fighterText;                                 // UTF-8, CR LF line ends
+    std::vector<std::pair<std::string, std::string>> fields; // field name, its values
+    std::vector<std::pair<std::string, std::string>> boxes;  // HP, MP, Mode and their texts
 };
 
 // The state the rules read as the battle started.

@@ -5,10 +5,10 @@
 // How a window drives it (playback with animation): construct a RecordPlayer with the window's
 // platform as `shown` (pauses, repaints and sounds go there, so the hit animations run), show
 // game() instead of the window's own game, and call step() from a timer at the recorded speed or
-// faster; lastInputs() names the inputs the step delivered, to mark the cursor moved or the
-// command chosen. step() returns false once the battle has ended (or diverged); outcome() then
-// compares. Stopping is simply not stepping any further. Nothing a replay does writes a fighter file
-// or the settings.
+// faster (the ATB timer's interval of game().form); lastInputs() names the inputs the step delivered, to mark
+// the cursor moved or the command chosen. step() returns false once the battle has ended; outcome() then
+// compares. Stopping is simply not stepping any further. Nothing a replay does writes a fighter file or the
+// settings.
 #pragma once
 
 #include <functional>
@@ -26,10 +26,10 @@ struct Game;
 namespace vk2::replay {
 
 struct PlayOutcome {
-    BattleOutcome outcome;     // what the replay gave
-    bool matches = false;      // the same as the record's outcome
+    BattleOutcome outcome;       // what the replay gave
+    bool matches = false;        // the same as the record's outcome
     int firstDifferingTick = -1; // the first tick whose checksum, answer or end differs; -1 when none
-    std::string difference;    // in words, for the player: what differs there
+    std::string difference;      // in words, for the player: what differs there
 };
 
 class RecordPlayer {
@@ -41,8 +41,9 @@ class RecordPlayer {
     RecordPlayer& operator=(const RecordPlayer&) = delete;
 
     Game& game();
-    // Delivers the inputs due before the next tick, then ticks the clock once while the battle
-    // runs; false once the battle is over, the record's ticks are spent, or the replay diverged.
+    // Ticks the clock once (the first step delivers the input that starts the battle before), then
+    // delivers the inputs recorded after that tick. False, doing nothing, once the battle is over or
+    // the record's ticks are spent; a replay that differs from the record plays on to its end.
     bool step();
     // The turn the last step showed.
     const headless::TurnRecord& lastTurn() const;

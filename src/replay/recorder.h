@@ -9,15 +9,23 @@
 //     handled, after the handler that paused has returned;
 //   - before each BattleClockTick handler it calls tick(), and after every handler (an input's or
 //     a tick's) handled(game).
+// The battle runner drives it the same way through its observer (the start as the click on
+// ReadyGo) and also passes every turn it captured to turnShown(), which gives the record its
+// checksum as it goes; a window's record gets its checksum by being played once headless as the
+// battle ends (a few milliseconds).
 // While no battle runs each input snapshots the starting state; the input whose handler starts a
 // battle becomes the record's first input, and the battle's end (handled() finding no battle)
 // finishes the record: last() then holds it, ready for WriteRecord, until the next battle ends.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "headless/battle_runner.h"
 #include "replay/battle_record.h"
+#include "replay/battle_start.h"
 #include "replay/recording_platform.h"
 
 namespace vk2 {
@@ -33,6 +41,9 @@ class BattleRecorder {
     void input(const Game& game, const RecordedInput& what);
     void tick();
     void handled(const Game& game);
+    void turnShown(const headless::TurnRecord& turn);
+    // Ends the record of a battle stopped while it still runs (the runner's turn limit).
+    void stopAt(const Game& game);
 
     bool recording() const { return recording_; }
     // The battle under way, as far as it has come; meaningful while recording().
@@ -41,22 +52,19 @@ class BattleRecorder {
     const std::optional<BattleRecord>& last() const { return last_; }
 
   private:
+    void begin();
     void finish(const Game& game);
 
     RecordingPlatform& platform_;
     bool recording_ = false;
     int ticks_ = 0;
+    bool sawTurns_ = false;
+    std::uint64_t checksum_ = 0;
+    std::vector<std::pair<int, std::uint64_t>> checks_;
     std::optional<BattleStart> snapshot_;
     std::optional<RecordedInput> starting_;
     BattleRecord current_;
     std::optional<BattleRecord> last_;
 };
-
-// The starting state of a game about to start a battle: the fighters, their state, the settings the
-// rules read and the generator's state. Nothing when the generator cannot tell its state.
-std::optional<BattleStart> CaptureStart(const Game& game);
-
-// The outcome the game shows now: ticks and ending are the caller's, the survivors are read here.
-std::vector<std::pair<SlotIndex, std::string>> Survivors(const Game& game);
 
 } // namespace vk2::replay

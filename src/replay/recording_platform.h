@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform.h"
@@ -34,6 +35,9 @@ class RecordingPlatform final : public Platform {
     std::vector<PlatformAnswer> takeAnswers() { return std::exchange(answers_, {}); }
 
   private:
+    // A new answer of `kind`, for the caller to fill in.
+    PlatformAnswer& keep(PlatformAnswer::Kind kind);
+
     Platform& inner_;
     std::vector<PlatformAnswer> answers_;
 };
@@ -56,6 +60,9 @@ class ReplayingPlatform final : public Platform {
         return shown_.loadDisplayPicture(path, maxWidth, maxHeight);
     }
 
+    // Answers come from the record from now on; before, while the starting state is restored, every
+    // question gets the answer of a platform without a window (no picture, boxes declined).
+    void start() { started_ = true; }
     // The first question whose answer the record did not hold (another kind, or none left); empty
     // while every question was answered from the record.
     const std::string& mismatch() const { return mismatch_; }
@@ -67,6 +74,7 @@ class ReplayingPlatform final : public Platform {
     const std::vector<PlatformAnswer>& answers_;
     Platform& shown_;
     std::size_t used_ = 0;
+    bool started_ = false;
     std::string mismatch_;
 };
 
