@@ -296,6 +296,7 @@ void WriteReplayRecords(const fs::path& out) {
     record.start.checkedMenuItems = {{"mnuBooty", -1}, {"mnuFiritem", 2}};
     record.start.slots.push_back({0,
                                   1,
+                                  false,
                                   "\"C:\\pics\\赤.jpg\r\n/\r\n素手\r\n\"\r\n",
                                   {{"tension", "50"}, {"affinity", "0 1 2 3 4 5 6 7 8"}},
                                   {{"HP", "120"}, {"Mode", "Auto"}}});

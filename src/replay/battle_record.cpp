@@ -44,10 +44,12 @@ void WriteStart(const BattleStart& start, std::string& out) {
     out += "party " + Num(start.partySize[0]) + " " + Num(start.partySize[1]) + "\n";
     out += "herbs " + Num(start.comboSetting) + "\n";
     out += "speed " + Num(start.speed) + "\n";
+    out += "effect " + Num(start.fieldEffectTurns) + " " + std::to_string(start.fieldColour) + "\n";
     for (const auto& [name, index] : start.checkedMenuItems)
         out += "checked " + name + " " + Num(index) + "\n";
     for (const SlotStart& slot : start.slots) {
         out += "slot " + Num(slot.slot) + " " + Num(slot.row) + "\n";
+        if (slot.fallen) out += "fallen\n";
         const std::vector<std::string_view> lines = SplitLines(slot.fighterText);
         out += "file " + Num(static_cast<int>(lines.size())) + "\n";
         for (const std::string_view line : lines) out += std::string(line) + "\n";
@@ -228,6 +230,11 @@ void ReadSlot(Lines& lines, BattleStart& start) {
     slot.slot = lines.number("the slot", lowest, kBattleSlots - 1);
     slot.row = lines.number("the row", 0, 1);
     lines.finish();
+    if (lines.next("fallen")) {
+        lines.take("fallen");
+        lines.finish();
+        slot.fallen = true;
+    }
     lines.take("file");
     const int count = lines.number("the fighter file's line count", 1, 4096);
     lines.finish();
@@ -254,6 +261,10 @@ void ReadStart(Lines& lines, BattleStart& start) {
     lines.take("speed");
     start.speed = lines.number("the speed", 0, 1000);
     lines.finish();
+    lines.take("effect");
+    start.fieldEffectTurns = lines.number("the field effect's turns", 0, 255);
+    start.fieldColour = lines.number<std::uint32_t>("the field colour", 0, UINT32_MAX);
+    lines.finish();
     const MenuBar menus = InitialMenuBar();
     while (lines.next("checked")) {
         lines.take("checked");
@@ -267,6 +278,12 @@ void ReadStart(Lines& lines, BattleStart& start) {
     while (lines.next("slot")) ReadSlot(lines, start);
 }
 
+// Whether the event tables name the control: a record names no other.
+bool IsControlWithEvents(std::string_view name) {
+    const std::vector<std::string_view> names = ControlsWithEvents();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 // A tick may repeat but never go back.
 int ReadTick(Lines& lines, int earliest) {
     const int tick = lines.number("the tick", 0, std::numeric_limits<int>::max());
@@ -276,7 +293,8 @@ int ReadTick(Lines& lines, int earliest) {
     return tick;
 }
 
-void ReadInput(Lines& lines, BattleRecord& record, const MenuBar& menus) {
+void ReadInput(Lines& lines, BattleRecord& record, const Form& form) {
+    const MenuBar& menus = form.menus;
     lines.take("input");
     const std::size_t at = lines.number() - 1;
     RecordedInput input;
@@ -292,9 +310,10 @@ void ReadInput(Lines& lines, BattleRecord& record, const MenuBar& menus) {
         throw Refusal{at, "the game has no menu item " + input.name + "(" + Num(input.index) + ")"};
     if (input.kind == RecordedInput::Kind::Control) {
         input.event = static_cast<ControlEvent>(lines.choice("event", kEventNames));
-        if (!TakesEvent(input.name, input.event))
-            throw Refusal{at, "unknown control \"" + input.name + "\" for the event " +
-                                  std::string(NameOf(kEventNames, input.event))};
+        if (!IsControlWithEvents(input.name)) throw Refusal{at, "unknown control \"" + input.name + "\""};
+        const ControlId id{input.name, input.index};
+        if (id != kMainForm && !FindPlace(form, id))
+            throw Refusal{at, "the game has no control " + ControlText(id)};
         input.args.value =
             lines.number("the value", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         if (input.event == ControlEvent::Drop) input.args.path = lines.text();
@@ -383,8 +402,8 @@ ReadOutcome ReadRecord(std::string_view text) {
         BattleRecord record;
         ReadHeader(lines, record);
         ReadStart(lines, record.start);
-        const MenuBar menus = InitialMenuBar();
-        while (lines.next("input")) ReadInput(lines, record, menus);
+        const Form form; // the controls and menus a record may name
+        while (lines.next("input")) ReadInput(lines, record, form);
         while (lines.next("answer")) ReadAnswer(lines, record);
         ReadEnding(lines, record.outcome);
         lines.take(kLastLine);

@@ -14,8 +14,10 @@
 //   party LEFT RIGHT                party sizes
 //   herbs COMBO                     the combined herb and music setting
 //   speed VALUE                     the processing-speed slider
+//   effect TURNS COLOUR             a field effect carried over: its turns left and its colour
 //   checked MENU INDEX              one line for each checked menu item (the rule menus)
 //   slot S ROW                      a fighter in battle slot S, then its lines:
+//   fallen                            present when it fell in an earlier battle
 //   file N                            N lines: the fighter file's text, as saving it would write
 //   field NAME VALUE...               every field of the fighter table the file does not hold whole
 //   box NAME TEXT                     the slot's boxes the rules read: HP, MP, Mode
@@ -49,8 +51,9 @@ inline constexpr int kRecordFormat = 1;
 // One fighter as the battle found it.
 struct SlotStart {
     SlotIndex slot = 0;
-    int row = 0;                                             // EntryRow
-    std::string fighterText;                                 // UTF-8, CR LF line ends
+    int row = 0;             // EntryRow
+    bool fallen = false;     // fell in an earlier battle: in its slot, off the field
+    std::string fighterText; // UTF-8, CR LF line ends
     std::vector<std::pair<std::string, std::string>> fields; // field name, its values
     std::vector<std::pair<std::string, std::string>> boxes;  // HP, MP, Mode and their texts
 };
@@ -61,6 +64,8 @@ struct BattleStart {
     std::array<int, 2> partySize{2, 2};
     int comboSetting = 22;
     int speed = 0;
+    int fieldEffectTurns = 0;
+    std::uint32_t fieldColour = 0; // the window's background colour, the field effect's marker
     std::vector<std::pair<std::string, int>> checkedMenuItems;
     std::vector<SlotStart> slots;
 };

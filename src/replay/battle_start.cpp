@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/after_action_steps.h"
 #include "core/text.h"
 #include "files/entry.h"
 #include "files/fighter_file.h"
@@ -72,7 +73,8 @@ const FighterField* FieldNamed(std::string_view name) {
 std::optional<SlotStart> CaptureSlot(const Game& game, FighterTable& f, SlotIndex s) {
     const std::optional<std::string> text = BuildFighterText(game, s, game.f.filePath[s]);
     if (!text) return std::nullopt;
-    SlotStart slot{s, f.position[s] == SideOf(s) + 1 ? kFrontRow : kBackRow, *text, {}, {}};
+    SlotStart slot{s, f.position[s] == SideOf(s) + 1 ? kFrontRow : kBackRow, !OnField(game, s), *text, {},
+                   {}};
     for (const FighterField& field : FighterFields()) {
         std::string value = FieldValue(field, f, s);
         if (HoldsLineBreak(value)) return std::nullopt;
@@ -94,6 +96,7 @@ std::string RestoreSlot(Game& game, const SlotStart& slot) {
     if (read.kind == FighterFileOutcome::Kind::Refused) return "slot " + Num(s) + ": " + read.message;
     game.phase = static_cast<std::int16_t>(s);
     EnterFighter(game, s, slot.row);
+    if (slot.fallen) RemoveFromField(game, s);
     for (const auto& [name, value] : slot.fields)
         if (const FighterField* field = FieldNamed(name)) SetField(*field, game.f, s, value);
     // The mode is switched as its box's click would, so the lists follow; HP and MP are plain texts.
@@ -119,12 +122,15 @@ std::optional<BattleStart> CaptureStart(const Game& game) {
     start.partySize = {game.partySize[0], game.partySize[1]};
     start.comboSetting = game.comboSetting;
     start.speed = game.form.Idou.value;
+    start.fieldEffectTurns = game.fieldEffectTurns;
+    start.fieldColour = game.form.backColour;
     for (const Menu& menu : game.form.menus.menus)
         for (const MenuItem& item : menu.items)
             if (item.checked) start.checkedMenuItems.emplace_back(item.name, item.index);
     FighterTable fields = game.f; // the table's accessors read a table they may write
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        if (!OnField(game, s)) continue;
+        // A fighter that fell stays in its slot, and a spell may bring it back.
+        if (!HoldsFighter(game, s)) continue;
         std::optional<SlotStart> slot = CaptureSlot(game, fields, s);
         if (!slot) return std::nullopt;
         start.slots.push_back(std::move(*slot));
@@ -137,6 +143,8 @@ std::string RestoreStart(Game& game, const BattleStart& start) {
                       static_cast<std::uint8_t>(start.partySize[1])};
     game.comboSetting = static_cast<std::int16_t>(start.comboSetting);
     game.form.Idou.value = start.speed;
+    game.fieldEffectTurns = static_cast<std::uint8_t>(start.fieldEffectTurns);
+    game.form.backColour = start.fieldColour;
     for (Menu& menu : game.form.menus.menus)
         for (MenuItem& item : menu.items)
             item.checked = std::find(start.checkedMenuItems.begin(), start.checkedMenuItems.end(),
