@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,12 +95,13 @@ TEST_F(Replay, EveryRecordedBattleOfARunReplaysToItsChecksum) {
 // checksum takes such a tick in all the same, the replay's too. Seed 1804 of these sample
 // fighters has one (the paralysed 朝日の聖堂 at tick 66).
 TEST_F(Replay, ATickThatShowsNothingCountsInTheChecksum) {
+    const char* data = std::getenv("VK2_BUILD_DATA");
+    if (data == nullptr) GTEST_SKIP() << "VK2_BUILD_DATA names no folder of sample pictures";
     std::vector<std::string> args{"battle"};
     for (const char* name : {"古き大樹.png", "夜の大鴉.jpg", "天空の真珠.png", "--", "月夜の城.png",
                              "朝日の聖堂.bmp", "水の精.png"})
-        args.push_back(std::string(name) == "--"
-                           ? "--"
-                           : (std::filesystem::path(VK2_BUILD_DATA) / "samples" / name).string());
+        args.push_back(std::string(name) == "--" ? "--"
+                                                 : (std::filesystem::path(data) / "samples" / name).string());
     args.insert(args.end(), {"--seed", "1804", "--json"});
     const CliResult battle = RunCli(args);
     ASSERT_EQ(battle.status, 0) << battle.err;
