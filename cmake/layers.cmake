@@ -15,9 +15,10 @@ set(VK2_LAYERS
   "window  files"
   "headless files picture"
   "league  headless"
+  "replay  window headless"
   "sound   core"
-  "cli     window league"
-  "screen  window league sound"
+  "cli     window league replay"
+  "screen  window league sound replay"
   "app     cli screen")
 
 # Sets NAME_below to the layers that NAME stands on directly, and LAYER_NAMES to every layer's name.

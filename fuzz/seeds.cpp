@@ -13,9 +13,11 @@
 #include "files/entry.h"
 #include "files/fighter_file.h"
 #include "files/settings_file.h"
+#include "form/version.h"
 #include "game/analysis.h"
 #include "game/game.h"
 #include "picture/picture_files.h"
+#include "replay/battle_record.h"
 #include "support/test_support.h"
 
 namespace vk2::fuzz {
@@ -285,6 +287,45 @@ void WriteCp932Texts(const fs::path& out) {
     }
 }
 
+// A record of each kind of line: a fighter with its fields and boxes, inputs of all three kinds,
+// answers of every kind, the outcome; and the same record cut short.
+void WriteReplayRecords(const fs::path& out) {
+    replay::BattleRecord record;
+    record.gameVersion = std::string(ProgramVersion());
+    record.start.randomState = 0x123456789ABCDEFull;
+    record.start.checkedMenuItems = {{"mnuBooty", -1}, {"mnuFiritem", 2}};
+    record.start.slots.push_back({0,
+                                  1,
+                                  false,
+                                  "\"C:\\pics\\赤.jpg\r\n/\r\n素手\r\n\"\r\n",
+                                  {{"tension", "50"}, {"affinity", "0 1 2 3 4 5 6 7 8"}},
+                                  {{"HP", "120"}, {"Mode", "Auto"}}});
+    record.inputs.push_back(
+        {0, replay::RecordedInput::Kind::Control, "ReadyGo", -1, ControlEvent::Click, {}});
+    record.inputs.push_back({3, replay::RecordedInput::Kind::Menu, "mnuPause", -1, ControlEvent::Click, {}});
+    record.inputs.push_back(
+        {3, replay::RecordedInput::Kind::Control, "ViewFrame", 2, ControlEvent::Drop, {0, "a b.png"}});
+    record.inputs.push_back(
+        {4, replay::RecordedInput::Kind::OpenMenu, "mnuBGM", -1, ControlEvent::Click, {}});
+    record.answers.push_back(
+        {1, 1, replay::PlatformAnswer::Kind::MessageBox, MessageAnswer::Yes, {}, true, {}});
+    record.answers.push_back({2,
+                              1,
+                              replay::PlatformAnswer::Kind::Picture,
+                              MessageAnswer::Ok,
+                              {},
+                              true,
+                              {PictureStatus::Ok, 8, 6, {}, {}}});
+    record.answers.push_back(
+        {4, 1, replay::PlatformAnswer::Kind::Music, MessageAnswer::Ok, "stopped", true, {}});
+    record.answers.push_back(
+        {4, 7, replay::PlatformAnswer::Kind::ActiveWindow, MessageAnswer::Ok, {}, false, {}});
+    record.outcome = {5, "left", {{0, "57"}}, 0xABCDEFull, {{2, 0x1234}, {5, 0xABCDEF}}};
+    const std::string text = replay::WriteRecord(record);
+    Write(out / "record.vk2r", text);
+    Write(out / "cut.vk2r", text.substr(0, text.size() / 2));
+}
+
 void CopyScenarios(const fs::path& scenarios, const fs::path& out) {
     for (const fs::directory_entry& entry : fs::directory_iterator(scenarios))
         if (entry.path().extension() == ".vk2s")
@@ -315,6 +356,7 @@ int main(int argc, char** argv) {
         vk2::fuzz::WriteMidiFiles(folder("midi"));
         vk2::fuzz::WriteCp932Texts(folder("cp932"));
         vk2::fuzz::CopyScenarios(argv[2], folder("script"));
+        vk2::fuzz::WriteReplayRecords(folder("replay"));
     } catch (const std::exception& e) {
         std::cerr << "vk2-fuzz-seeds: " << e.what() << "\n";
         return 1;

@@ -29,7 +29,8 @@ bmp - 65536
 gif - 65536
 midi - 16384
 cp932 - 4096
-script script 8192"
+script script 8192
+replay replay 65536"
 
 findings=$dir/fuzz-findings
 mkdir -p "$findings"

@@ -1,19 +1,23 @@
 #include "cli/battle_command.h"
 
 #include <array>
-#include <charconv>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/profile.h"
+#include "core/safe_file.h"
 #include "core/text.h"
 #include "files/entry.h"
+#include "headless/battle_checksum.h"
 #include "headless/battle_runner.h"
 #include "headless/headless_platform.h"
 #include "picture/decoder_warnings.h"
+#include "replay/recorder.h"
 
 namespace vk2::cli {
 namespace {
@@ -25,6 +29,8 @@ struct BattleOptions {
     bool quiet = false;
     bool verbose = false; // the decoding libraries' warnings on standard error
     int repeat = 1;
+    std::string recordFile; // the first battle's record
+    std::string recordDir;  // every battle's record, one file each
 };
 
 std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& options) {
@@ -57,6 +63,10 @@ std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& op
             const std::string* v = next();
             if (!v || !ParseCount(*v, 1, 10000000, n)) return "--max-turns takes a whole number from 1";
             options.setup.maxTurns = static_cast<int>(n);
+        } else if (a == "--record" || a == "--record-dir") {
+            const std::string* v = next();
+            if (!v || v->empty()) return a + " takes a path";
+            (a == "--record" ? options.recordFile : options.recordDir) = *v;
         } else if (a == "--repeat") {
             const std::string* v = next();
             if (!v || !ParseCount(*v, 1, 1000000, n)) return "--repeat takes a whole number from 1";
@@ -77,6 +87,8 @@ std::string ParseOptions(const std::vector<std::string>& args, BattleOptions& op
 std::string SlotName(const std::string& name, SlotIndex slot) {
     return name + "[" + Num(slot) + "]";
 }
+
+} // namespace
 
 void PrintTurn(const headless::TurnRecord& turn, bool json, std::ostream& out) {
     if (json) {
@@ -101,31 +113,7 @@ void PrintTurn(const headless::TurnRecord& turn, bool json, std::ostream& out) {
     for (const auto& [slot, text] : turn.lines) out << "  [" << slot << "] " << text << "\n";
 }
 
-// FNV-1a over everything the battles showed, so two runs can be compared at a glance.
-void Mix(std::uint64_t& hash, std::string_view text) {
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3ull;
-    }
-}
-
-// The hash runs over the bytes in order, so a number is mixed where it stands instead of being
-// joined to the text after it: a turn costs no allocation.
-void MixNumber(std::uint64_t& hash, std::int64_t n) {
-    std::array<char, 24> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-    Mix(hash, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
-}
-
-void MixTurn(std::uint64_t& hash, const headless::TurnRecord& turn) {
-    MixNumber(hash, turn.actor);
-    Mix(hash, turn.command);
-    MixNumber(hash, turn.target);
-    for (const auto& [slot, text] : turn.lines) {
-        MixNumber(hash, slot);
-        Mix(hash, text);
-    }
-}
+namespace {
 
 // Where each standing fighter was saved; a failed save is always told, on the error stream.
 void PrintSaves(const std::vector<FighterSaveResult>& saved, const BattleOptions& options, std::ostream& out,
@@ -141,6 +129,49 @@ void PrintSaves(const std::vector<FighterSaveResult>& saved, const BattleOptions
         }
     }
 }
+
+// Where battle `index` of the run is recorded: empty when it is not.
+std::string RecordPath(const BattleOptions& options, int index, std::uint64_t seed) {
+    if (!options.recordDir.empty())
+        return (std::filesystem::path(options.recordDir) / ("seed-" + std::to_string(seed) + ".vk2r"))
+            .string();
+    return index == 0 ? options.recordFile : std::string();
+}
+
+// Records one battle as the runner plays it: the start as the click on ReadyGo, every tick, every
+// turn shown.
+struct RunRecorder {
+    explicit RunRecorder(Platform& files) : platform(files), recorder(platform) {}
+
+    void observe(headless::BattleObserver& observer, int maxTurns) {
+        observer.beforeStart = [this](const Game& game) {
+            recorder.input(game,
+                           {0, replay::RecordedInput::Kind::Control, "ReadyGo", -1, ControlEvent::Click, {}});
+        };
+        const auto shown = observer.turn;
+        observer.turn = [this, shown](const headless::TurnRecord& turn) {
+            recorder.tick();
+            recorder.turnShown(turn);
+            shown(turn);
+        };
+        observer.afterTick = [this, maxTurns](const Game& game) {
+            recorder.handled(game);
+            if (++ticks == maxTurns) recorder.stopAt(game);
+        };
+    }
+    // Writes the record safely; returns why not, empty when written.
+    std::string write(const std::string& path) const {
+        if (!recorder.last()) return "the battle could not be recorded (a name or box holds a line break)";
+        std::error_code ignored;
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+        return WriteFileSafely(path, replay::WriteRecord(*recorder.last()));
+    }
+
+    replay::RecordingPlatform platform;
+    replay::BattleRecorder recorder;
+    int ticks = 0;
+};
 
 } // namespace
 
@@ -158,7 +189,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
     headless::HeadlessPlatform files;
     headless::AnalysedPictures analysed;
     headless::BattleRunner runner(files);
-    std::uint64_t checksum = 0xCBF29CE484222325ull;
+    std::uint64_t checksum = headless::kChecksumStart;
     std::array<int, 5> endings{};
     long long turns = 0;
     const auto started = std::chrono::steady_clock::now();
@@ -168,10 +199,22 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
         if (!options.quiet && !options.json) out << "seed " << setup.seed << "\n";
         headless::BattleObserver observer;
         observer.turn = [&](const headless::TurnRecord& turn) {
-            MixTurn(checksum, turn);
+            headless::MixTurn(checksum, turn);
             if (!options.quiet) PrintTurn(turn, options.json, out);
         };
-        const headless::BattleResult result = runner.play(setup, observer, &analysed);
+        const std::string recordPath = RecordPath(options, i, setup.seed);
+        std::optional<RunRecorder> recording;
+        if (!recordPath.empty()) recording.emplace(files).observe(observer, setup.maxTurns);
+        // A recorded battle plays on a game of its own that talks to the recording platform.
+        const headless::BattleResult result =
+            recording ? headless::RunBattle(setup, recording->platform, observer, &analysed)
+                      : runner.play(setup, observer, &analysed);
+        if (recording && result.ending != headless::BattleResult::Ending::Refused) {
+            if (const std::string problem = recording->write(recordPath); !problem.empty()) {
+                err << "battle: " << recordPath << " not written: " << problem << "\n";
+                return 1;
+            }
+        }
         if (result.ending == headless::BattleResult::Ending::Refused) {
             err << "battle: " << result.problem << "\n";
             return 1;

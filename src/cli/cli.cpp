@@ -9,6 +9,7 @@
 #include "cli/analyse_command.h"
 #include "cli/battle_command.h"
 #include "cli/league_command.h"
+#include "cli/replay_command.h"
 #include "cli/script_command.h"
 #include "form/version.h"
 
@@ -48,7 +49,7 @@ constexpr std::array kCommands{
             "", ScriptCommand},
     Command{"battle",
             "LEFT... -- RIGHT... [--seed N] [--booty on|off] [--max-turns N] [--json] [--repeat N] [--quiet] "
-            "[--verbose] [--save]",
+            "[--verbose] [--save] [--record FILE] [--record-dir DIR]",
             "Enters one to three pictures or fighter files a side, hands every slot to the automatic\n"
             "player and plays the battle to its end, printing every turn.",
             "    --seed N          the random seed, 0 to 18446744073709551615 (the clock's by default)\n"
@@ -58,8 +59,14 @@ constexpr std::array kCommands{
             "    --repeat N        plays N battles with the seeds N, N + 1, ...\n"
             "    --quiet           prints only a summary of the battles\n"
             "    --verbose         the decoding libraries' warnings on standard error\n"
-            "    --save            saves every fighter still standing, as the save menu would\n",
+            "    --save            saves every fighter still standing, as the save menu would\n"
+            "    --record FILE     saves the record of the first battle, for replay\n"
+            "    --record-dir DIR  saves every battle's record in DIR, as seed-N.vk2r\n",
             BattleCommand},
+    Command{"replay", "FILE [--transcript]",
+            "Plays a battle record again without pictures and prints how it ended and its checksum, as\n"
+            "battle printed them; a record that plays differently names the first tick that differs.",
+            "    --transcript      prints every turn as battle does\n", ReplayCommand},
     Command{
         "league",
         "FOLDER... [--recursive] [--size 1|3] [--seeds N] [--jobs N] [--json FILE] [--csv FILE] [--png FILE] "

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/numbers.h"
@@ -17,13 +18,18 @@ class Random {
     virtual float next() = 0;
     // The rules reseed from the clock before most draws; reproducible sources ignore it.
     virtual void reseed() {}
+    // Where a reproducible source stands: constructed again from it, it draws the same values from
+    // here on. Nothing for a source that cannot be restarted so.
+    virtual std::optional<std::uint64_t> state() const { return std::nullopt; }
 };
 
 // A seeded generator (splitmix64), identical on every platform and standard library.
 class SeededRandom final : public Random {
   public:
+    // A seed, or the state() of an earlier generator to go on where it stood.
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     float next() override;
+    std::optional<std::uint64_t> state() const override { return state_; }
 
   private:
     std::uint64_t state_;

@@ -92,6 +92,11 @@ ParsedFighterFile ReadFighterRecord(const std::string& path, AnalysisMode mode =
 // StatusPrev and hides the entry buttons; what a partial file missed follows its status sheet in StatusPrev.
 FighterFileOutcome ReadFighterFile(Game& game, AnalysisMode mode = AnalysisMode::Full);
 
+// ReadFighterFile's work on a file already parsed: a replay enters its fighters from the text the
+// record keeps, without a file.
+FighterFileOutcome LoadFighterRecord(Game& game, const ParsedFighterFile& parsed,
+                                     AnalysisMode mode = AnalysisMode::Full);
+
 // The picture path on line 0 of a fighter file; nothing when the file cannot be read as one.
 std::optional<std::string> ReadPicturePath(const std::string& fighterFile);
 

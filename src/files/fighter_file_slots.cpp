@@ -137,7 +137,10 @@ std::vector<FighterSaveResult> SaveFighter(Game& game, int item) {
 }
 
 FighterFileOutcome ReadFighterFile(Game& game, AnalysisMode mode) {
-    const ParsedFighterFile parsed = ReadFighterRecord(game.f.filePath[kPreviewSlot], mode);
+    return LoadFighterRecord(game, ReadFighterRecord(game.f.filePath[kPreviewSlot], mode), mode);
+}
+
+FighterFileOutcome LoadFighterRecord(Game& game, const ParsedFighterFile& parsed, AnalysisMode mode) {
     const bool search = mode == AnalysisMode::Search;
     if (parsed.outcome.kind == FighterFileOutcome::Kind::Refused) {
         if (!search) RefuseFile(game, parsed.outcome.message);

@@ -11,114 +11,12 @@
 #include "game/game.h"
 #include "game/panel.h"
 #include "headless/candidate.h"
+#include "headless/turn_capture.h"
 #include "play/manual_input.h"
 #include "play/turns.h"
 
 namespace vk2::headless {
 namespace {
-
-// Forwards the outside world to the platform it wraps, and reads the message boxes at every
-// pause: a pause is the moment a player reads them.
-class CapturingPlatform final : public Platform {
-  public:
-    explicit CapturingPlatform(Platform& inner) : inner_(inner) {}
-
-    void attach(const Game& game) { game_ = &game; }
-    // Before the next battle's entries: its boxes start empty, and nothing is read until it starts.
-    void detach() {
-        game_ = nullptr;
-        for (std::string& seen : seen_) seen.clear();
-    }
-    void pause(int ms) override {
-        if (!betweenAnimationFrames()) capture();
-        inner_.pause(ms);
-    }
-    void repaint() override { inner_.repaint(); }
-    void playSound(int number) override { inner_.playSound(number); }
-    std::string musicCommand(const std::string& command) override { return inner_.musicCommand(command); }
-    MessageAnswer messageBox(const MessageRequest& box) override { return inner_.messageBox(box); }
-    bool isOwnWindowActive() override { return inner_.isOwnWindowActive(); }
-    LoadedPicture loadPicture(const std::string& path) override { return inner_.loadPicture(path); }
-
-    // Appends the lines that appeared since the last look, and notes who acts as soon as a turn
-    // has been handed out.
-    void capture();
-    // The list of lines keeps its memory from turn to turn.
-    void startTurn(int number) {
-        auto lines = std::move(current_.lines);
-        lines.clear();
-        current_ = TurnRecord{};
-        current_.turn = number;
-        current_.lines = std::move(lines);
-    }
-    // What the turn showed; valid until the next turn starts.
-    const TurnRecord& finishTurn() {
-        capture();
-        return current_;
-    }
-
-  private:
-    void noteActor();
-    // The name of the fighter in slot, worked out again only when the slot's file has changed: a
-    // turn names its actor and target, and the files change only at an entry or a summon.
-    const std::string& nameOf(SlotIndex slot);
-    // Between two frames of a hit animation only the pictures blink and shake, so no box can have
-    // changed since the wait of the frame before.
-    bool betweenAnimationFrames() const {
-        return game_ != nullptr && game_->form.actionEffect.running && game_->form.actionEffect.frame >= 1;
-    }
-
-    Platform& inner_;
-    const Game* game_ = nullptr;
-    std::array<std::string, kBattleSlots> seen_{};
-    std::array<std::string, kBattleSlots> namedPaths_{};
-    std::array<std::string, kBattleSlots> names_{};
-    TurnRecord current_;
-};
-
-const std::string& CapturingPlatform::nameOf(SlotIndex slot) {
-    const auto s = static_cast<std::size_t>(slot);
-    const std::string& path = game_->f.filePath[s];
-    if (path != namedPaths_[s]) {
-        namedPaths_[s] = path;
-        names_[s] = FighterName(path);
-    }
-    return names_[s];
-}
-
-void CapturingPlatform::noteActor() {
-    const Game& game = *game_;
-    const SlotIndex actor = ActingSlot(game.phase);
-    if (current_.actor >= 0 || !IsBattleSlot(actor)) return;
-    current_.actor = actor;
-    current_.actorName = nameOf(actor);
-    current_.command = SelectedCommand(game, actor);
-    const ListEntry* item = game.form.Item[actor].selectedEntry();
-    if (IsItemCommand(current_.command) && item != nullptr) current_.command += " " + item->text;
-    current_.target = game.targetSlot;
-    if (IsBattleSlot(current_.target)) current_.targetName = nameOf(current_.target);
-}
-
-void CapturingPlatform::capture() {
-    if (game_ == nullptr) return;
-    noteActor();
-    for (SlotIndex s = 0; s < kBattleSlots; ++s) {
-        const std::string& text = game_->form.Message[s].text;
-        std::string& seen = seen_[static_cast<std::size_t>(s)];
-        if (text == seen) continue;
-        // A box that grew shows its new lines; a box that was emptied or replaced shows all of it.
-        const std::string_view fresh =
-            std::string_view(text).substr(StartsWith(text, seen) ? seen.size() : 0);
-        std::size_t from = 0;
-        while (from < fresh.size()) {
-            std::size_t end = fresh.find(kCrLf, from);
-            if (end == std::string::npos) end = fresh.size();
-            if (end > from) current_.lines.emplace_back(s, std::string(fresh.substr(from, end - from)));
-            from = end + kCrLf.size();
-        }
-        seen = text;
-    }
-}
 
 // Reads a picture or a fighter file into the preview slot, or brings back a picture's earlier
 // analysis; returns a problem text, empty when the candidate stands in the preview slot.
@@ -203,7 +101,7 @@ void AnalysedPictures::store(const std::string& path, const Game& game) {
 // The game a runner plays on, with the platform that reads its boxes and its random source.
 struct BattleRunner::Table {
     explicit Table(Platform& files) : platform(files) {}
-    CapturingPlatform platform;
+    TurnCapture platform;
     SeededRandom random{1};
     Game game{platform, random};
 };
@@ -218,7 +116,7 @@ BattleResult BattleRunner::play(const BattleSetup& setup, const BattleObserver& 
         result.problem = "each side takes one to three pictures";
         return result;
     }
-    CapturingPlatform& platform = table_->platform;
+    TurnCapture& platform = table_->platform;
     Game& game = table_->game;
     platform.detach();
     table_->random = SeededRandom(setup.seed);
@@ -233,6 +131,7 @@ BattleResult BattleRunner::play(const BattleSetup& setup, const BattleObserver& 
     // The boxes are read only for someone who reads the turns: a run that only counts endings (a
     // league, a benchmark) plays without them.
     if (observer.turn) platform.attach(game);
+    if (observer.beforeStart) observer.beforeStart(game);
     StartBattle(game);
     while (game.phase != kPhaseNoBattle) {
         if (result.turns == setup.maxTurns) {

@@ -50,8 +50,9 @@ struct BattleResult {
 };
 
 struct BattleObserver {
-    std::function<void(const TurnRecord&)> turn; // after every turn
-    std::function<void(const Game&)> afterTick;  // after every tick, for invariant checks
+    std::function<void(const TurnRecord&)> turn;  // after every turn
+    std::function<void(const Game&)> afterTick;   // after every tick, for invariant checks
+    std::function<void(const Game&)> beforeStart; // the fighters entered, the battle not yet begun
 };
 
 // The preview candidate of every picture analysed in a run, as the analysis left it: a run of many

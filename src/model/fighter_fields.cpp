@@ -44,6 +44,7 @@ constexpr FighterField Field(std::string_view name, unsigned groups = 0, int fil
                      sizeof(FieldArray<Member>),
                      nullptr,
                      nullptr,
+                     nullptr,
                      fileLine,
                      profile};
     if constexpr (std::is_integral_v<Value>) {
@@ -55,6 +56,7 @@ constexpr FighterField Field(std::string_view name, unsigned groups = 0, int fil
         row.max = std::numeric_limits<Value>::max();
     } else if constexpr (std::is_same_v<Value, std::string>) {
         row.text = [](const FighterTable& f, SlotIndex s) -> const std::string& { return (f.*Member)[s]; };
+        row.setText = [](FighterTable& f, SlotIndex s, std::string_view text) { (f.*Member)[s] = text; };
     } else {
         row.values = [](FighterTable& f, SlotIndex s) { return (f.*Member)[s].data(); };
         row.bytesOf = [](const FighterTable& f, SlotIndex s) {
@@ -81,6 +83,7 @@ constexpr FighterField StatusCounters() {
             kCounters,
             [](const FighterTable& f) -> const void* { return &f.statusCounters; },
             sizeof(FighterTable::statusCounters),
+            nullptr,
             nullptr,
             nullptr,
             0,

@@ -66,6 +66,8 @@ struct FighterField {
     // Texts and bytes read as they are, for the fighter file and the profile.
     const std::string& (*text)(const FighterTable&, SlotIndex);
     std::span<const std::uint8_t> (*bytesOf)(const FighterTable&, SlotIndex);
+    // Texts set, for a replay that puts a fighter back as it was.
+    void (*setText)(FighterTable&, SlotIndex, std::string_view);
     // The line of the fighter file the field is saved at (bytes: the first of one line per byte),
     // 0 for a field the file does not hold.
     int fileLine;
