@@ -307,17 +307,19 @@ void WriteReplayRecords(const fs::path& out) {
         {3, replay::RecordedInput::Kind::Control, "ViewFrame", 2, ControlEvent::Drop, {0, "a b.png"}});
     record.inputs.push_back(
         {4, replay::RecordedInput::Kind::OpenMenu, "mnuBGM", -1, ControlEvent::Click, {}});
-    record.answers.push_back({1, replay::PlatformAnswer::Kind::MessageBox, MessageAnswer::Yes, {}, true, {}});
+    record.answers.push_back(
+        {1, 1, replay::PlatformAnswer::Kind::MessageBox, MessageAnswer::Yes, {}, true, {}});
     record.answers.push_back({2,
+                              1,
                               replay::PlatformAnswer::Kind::Picture,
                               MessageAnswer::Ok,
                               {},
                               true,
                               {PictureStatus::Ok, 8, 6, {}, {}}});
     record.answers.push_back(
-        {4, replay::PlatformAnswer::Kind::Music, MessageAnswer::Ok, "stopped", true, {}});
+        {4, 1, replay::PlatformAnswer::Kind::Music, MessageAnswer::Ok, "stopped", true, {}});
     record.answers.push_back(
-        {4, replay::PlatformAnswer::Kind::ActiveWindow, MessageAnswer::Ok, {}, false, {}});
+        {4, 7, replay::PlatformAnswer::Kind::ActiveWindow, MessageAnswer::Ok, {}, false, {}});
     record.outcome = {5, "left", {{0, "57"}}, 0xABCDEFull, {{2, 0x1234}, {5, 0xABCDEF}}};
     const std::string text = replay::WriteRecord(record);
     Write(out / "record.vk2r", text);

@@ -70,8 +70,8 @@ std::string InputLine(const RecordedInput& input) {
 }
 
 std::string AnswerLine(const PlatformAnswer& answer) {
-    std::string line =
-        "answer " + Num(answer.tick) + " " + std::string(NameOf(kAnswerKinds, answer.kind)) + " ";
+    std::string line = "answer " + Num(answer.tick) + " " + Num(answer.count) + " " +
+                       std::string(NameOf(kAnswerKinds, answer.kind)) + " ";
     switch (answer.kind) {
     case PlatformAnswer::Kind::MessageBox:
         return line + std::string(NameOf(kButtonNames, answer.button));
@@ -326,6 +326,7 @@ void ReadAnswer(Lines& lines, BattleRecord& record) {
     lines.take("answer");
     PlatformAnswer answer;
     answer.tick = ReadTick(lines, record.answers.empty() ? 0 : record.answers.back().tick);
+    answer.count = lines.number("the count", 1, std::numeric_limits<int>::max());
     answer.kind = static_cast<PlatformAnswer::Kind>(lines.choice("answer", kAnswerKinds));
     switch (answer.kind) {
     case PlatformAnswer::Kind::MessageBox:
@@ -384,7 +385,24 @@ void CheckTicksWithin(const BattleRecord& record) {
                              " ticks"};
 }
 
+bool Alike(const PlatformAnswer& a, const PlatformAnswer& b) {
+    const LoadedPicture& p = a.picture;
+    const LoadedPicture& q = b.picture;
+    return a.tick == b.tick && a.kind == b.kind && a.button == b.button && a.text == b.text &&
+           a.active == b.active && p.status == q.status && p.width == q.width && p.height == q.height &&
+           p.samples == q.samples && p.error == q.error;
+}
+
 } // namespace
+
+void AddAnswer(std::vector<PlatformAnswer>& answers, PlatformAnswer answer) {
+    if (!answers.empty() && Alike(answers.back(), answer) &&
+        answers.back().count <= std::numeric_limits<int>::max() - answer.count) {
+        answers.back().count += answer.count;
+        return;
+    }
+    answers.push_back(std::move(answer));
+}
 
 std::string WriteRecord(const BattleRecord& record) {
     std::string out = std::string(kFormatLine) + " " + Num(kRecordFormat) + "\n";

@@ -24,7 +24,7 @@
 //   input TICK control NAME INDEX EVENT VALUE [PATH]   an event of a control
 //   input TICK menu NAME INDEX                         a menu item's click
 //   input TICK open NAME                               a menu dropping down
-//   answer TICK KIND VALUE...       the platform's answers in the order asked
+//   answer TICK COUNT KIND VALUE... the platform's answers in the order asked, COUNT alike in a row
 //   check TICK CHECKSUM             the running checksum after every tick that showed a turn
 //   end TICKS ENDING                how many ticks the battle ran and how it ended
 //   survivor S HP                   each slot still standing at the end, with its HP
@@ -85,12 +85,17 @@ struct RecordedInput {
 struct PlatformAnswer {
     enum class Kind { MessageBox, OpenFile, Picture, ActiveWindow, Music };
     int tick = 0;
+    int count = 1; // the same answer given so many times in a row
     Kind kind = Kind::MessageBox;
     MessageAnswer button = MessageAnswer::Ok; // MessageBox
     std::string text;                         // OpenFile: the path; Music: the device's answer
     bool active = true;                       // ActiveWindow
     LoadedPicture picture;                    // Picture
 };
+
+// Adds an answer after the others, counting it with the last when the two are alike (the active
+// window is asked many times a tick).
+void AddAnswer(std::vector<PlatformAnswer>& answers, PlatformAnswer answer);
 
 // How the battle ended: what the replay compares.
 struct BattleOutcome {

@@ -145,12 +145,13 @@ std::string RestoreStart(Game& game, const BattleStart& start) {
     game.form.Idou.value = start.speed;
     game.fieldEffectTurns = static_cast<std::uint8_t>(start.fieldEffectTurns);
     game.form.backColour = start.fieldColour;
+    for (const SlotStart& slot : start.slots)
+        if (std::string problem = RestoreSlot(game, slot); !problem.empty()) return problem;
+    // Last: entering and switching modes check menu items of their own.
     for (Menu& menu : game.form.menus.menus)
         for (MenuItem& item : menu.items)
             item.checked = std::find(start.checkedMenuItems.begin(), start.checkedMenuItems.end(),
                                      std::pair{item.name, item.index}) != start.checkedMenuItems.end();
-    for (const SlotStart& slot : start.slots)
-        if (std::string problem = RestoreSlot(game, slot); !problem.empty()) return problem;
     game.phase = kPhaseNoBattle;
     return {};
 }

@@ -22,7 +22,15 @@ class NothingShown final : public Platform {
     }
 };
 
+// The inputs whose handlers write files: saving fighters, and leaving the game (which keeps the
+// settings). A replay writes neither a fighter file nor the settings, so it leaves them out.
+bool WritesFiles(const RecordedInput& input) {
+    if (input.kind == RecordedInput::Kind::Menu) return input.name == "mnuSave" || input.name == "mnuQuit";
+    return input.kind == RecordedInput::Kind::Control && input.name == "Exi";
+}
+
 void Deliver(Game& game, const RecordedInput& input) {
+    if (WritesFiles(input)) return;
     switch (input.kind) {
     case RecordedInput::Kind::Control:
         HandleControlEvent(game, {input.name, input.index}, input.event, input.args);
@@ -75,7 +83,6 @@ struct RecordPlayer::State {
         difference = std::move(what);
     }
     void deliverDue() {
-        delivered = nextInput;
         while (nextInput < record.inputs.size() && record.inputs[nextInput].tick == tick)
             Deliver(game, record.inputs[nextInput++]);
     }
@@ -118,6 +125,7 @@ Game& RecordPlayer::game() {
 bool RecordPlayer::step() {
     State& s = *state_;
     if (s.over) return false;
+    s.delivered = s.nextInput;
     if (!s.started) {
         s.started = true;
         s.deliverDue();

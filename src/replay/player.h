@@ -8,7 +8,7 @@
 // faster (the ATB timer's interval of game().form); lastInputs() names the inputs the step delivered, to mark
 // the cursor moved or the command chosen. step() returns false once the battle has ended; outcome() then
 // compares. Stopping is simply not stepping any further. Nothing a replay does writes a fighter file or the
-// settings.
+// settings: a recorded save or quit is left out.
 #pragma once
 
 #include <functional>

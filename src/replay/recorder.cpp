@@ -54,7 +54,7 @@ void BattleRecorder::handled(const Game& game) {
     }
     for (PlatformAnswer& answer : answers) {
         answer.tick = ticks_;
-        current_.answers.push_back(std::move(answer));
+        AddAnswer(current_.answers, std::move(answer));
     }
     if (game.phase == kPhaseNoBattle) finish(game);
 }

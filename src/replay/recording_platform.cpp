@@ -12,30 +12,33 @@ std::string_view KindName(PlatformAnswer::Kind kind) {
 
 } // namespace
 
-PlatformAnswer& RecordingPlatform::keep(PlatformAnswer::Kind kind) {
-    PlatformAnswer& answer = answers_.emplace_back();
+template <typename Value>
+Value RecordingPlatform::keep(PlatformAnswer::Kind kind, Value PlatformAnswer::*field, Value value) {
+    PlatformAnswer answer;
     answer.kind = kind;
-    return answer;
+    answer.*field = value;
+    AddAnswer(answers_, std::move(answer));
+    return value;
 }
 
 std::string RecordingPlatform::musicCommand(const std::string& command) {
-    return keep(PlatformAnswer::Kind::Music).text = inner_.musicCommand(command);
+    return keep(PlatformAnswer::Kind::Music, &PlatformAnswer::text, inner_.musicCommand(command));
 }
 
 MessageAnswer RecordingPlatform::messageBox(const MessageRequest& box) {
-    return keep(PlatformAnswer::Kind::MessageBox).button = inner_.messageBox(box);
+    return keep(PlatformAnswer::Kind::MessageBox, &PlatformAnswer::button, inner_.messageBox(box));
 }
 
 bool RecordingPlatform::isOwnWindowActive() {
-    return keep(PlatformAnswer::Kind::ActiveWindow).active = inner_.isOwnWindowActive();
+    return keep(PlatformAnswer::Kind::ActiveWindow, &PlatformAnswer::active, inner_.isOwnWindowActive());
 }
 
 std::string RecordingPlatform::chooseOpenFile(const std::string& filter) {
-    return keep(PlatformAnswer::Kind::OpenFile).text = inner_.chooseOpenFile(filter);
+    return keep(PlatformAnswer::Kind::OpenFile, &PlatformAnswer::text, inner_.chooseOpenFile(filter));
 }
 
 LoadedPicture RecordingPlatform::loadPicture(const std::string& path) {
-    return keep(PlatformAnswer::Kind::Picture).picture = inner_.loadPicture(path);
+    return keep(PlatformAnswer::Kind::Picture, &PlatformAnswer::picture, inner_.loadPicture(path));
 }
 
 const PlatformAnswer* ReplayingPlatform::next(PlatformAnswer::Kind kind) {
@@ -51,7 +54,10 @@ const PlatformAnswer* ReplayingPlatform::next(PlatformAnswer::Kind kind) {
                     std::string(KindName(answer.kind));
         return nullptr;
     }
-    ++used_;
+    if (++usedOfNext_ == answer.count) {
+        ++used_;
+        usedOfNext_ = 0;
+    }
     return &answer;
 }
 

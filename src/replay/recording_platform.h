@@ -35,8 +35,9 @@ class RecordingPlatform final : public Platform {
     std::vector<PlatformAnswer> takeAnswers() { return std::exchange(answers_, {}); }
 
   private:
-    // A new answer of `kind`, for the caller to fill in.
-    PlatformAnswer& keep(PlatformAnswer::Kind kind);
+    // Keeps `value` as the answer of `kind` and passes it on.
+    template <typename Value>
+    Value keep(PlatformAnswer::Kind kind, Value PlatformAnswer::*field, Value value);
 
     Platform& inner_;
     std::vector<PlatformAnswer> answers_;
@@ -74,6 +75,7 @@ class ReplayingPlatform final : public Platform {
     const std::vector<PlatformAnswer>& answers_;
     Platform& shown_;
     std::size_t used_ = 0;
+    int usedOfNext_ = 0; // how many of the next answer's count were given
     bool started_ = false;
     std::string mismatch_;
 };
