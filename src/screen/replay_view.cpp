@@ -22,6 +22,10 @@ namespace {
 // A record is a few kilobytes; a file far beyond that is not one.
 constexpr std::size_t kLargestReplayFile = 16 * 1024 * 1024;
 
+// The bar's line about the inputs: it names the newest two of a tick, which fit.
+constexpr int kStatusWidth = 400;
+constexpr std::size_t kInputsNamed = 2;
+
 // How long the frame stays on the control an input was made on, at the recorded speed.
 constexpr int kMarkMs = 700;
 
@@ -174,7 +178,8 @@ ReplayView::ReplayView(QMainWindow& window, QWidget* client, replay::BattleRecor
     pause_ = new QPushButton(QStringLiteral("一時停止"), bar_);
     stop_ = new QPushButton(QStringLiteral("停止"), bar_);
     status_ = new QLabel(bar_);
-    status_->setMinimumWidth(420);
+    // A fixed width: the window keeps its size whatever the bar says.
+    status_->setFixedWidth(kStatusWidth);
     for (QWidget* part : std::initializer_list<QWidget*>{pause_, stop_, status_}) bar_->addWidget(part);
     window.addToolBar(Qt::BottomToolBarArea, bar_);
     connect(pause_, &QPushButton::clicked, this, &ReplayView::togglePause);
@@ -243,12 +248,13 @@ void ReplayView::showInputs() {
     const auto inputs = player_->lastInputs();
     const auto delivered = static_cast<std::size_t>(inputs.data() - record_.inputs.data()) + inputs.size();
     if (inputs.empty() || delivered <= markedUpTo_) return;
-    // Inputs of one tick come together (a command's key and the target's Enter): the bar names each.
+    // Inputs of one tick come together (a command's key and the target's Enter): the bar names the last ones.
     QStringList words;
     const replay::RecordedInput* marked = nullptr;
-    for (std::size_t i = std::max(markedUpTo_, delivered - inputs.size()); i < delivered; ++i) {
+    const std::size_t first = std::max(markedUpTo_, delivered - inputs.size());
+    for (std::size_t i = first; i < delivered; ++i) {
         const replay::RecordedInput& input = record_.inputs[i];
-        words << InputWords(game(), input);
+        if (delivered - i <= kInputsNamed) words << InputWords(game(), input);
         if (input.kind == replay::RecordedInput::Kind::Control) marked = &input;
     }
     markedUpTo_ = delivered;
