@@ -26,6 +26,24 @@ enum FieldGroup : unsigned {
     kBattleModifier = 1u << 1, // a battle's change to an ability: cleared as a fighter enters
 };
 
+// The sections of the candidate's profile, in the order it shows them; the fields of a section follow
+// the order of the table.
+enum class ProfileSection {
+    None,     // not shown
+    Identity, // the picture's size and sums, the digit code, the element and the level
+    Equipment,
+    Base,
+    Elements,
+    Equip,
+    Effective,
+    Reach,
+};
+
+struct ProfileKey {
+    ProfileSection section = ProfileSection::None;
+    std::string_view key{};
+};
+
 struct FighterField {
     std::string_view name;
     FieldKind kind;
@@ -38,8 +56,6 @@ struct FighterField {
     void (*set)(FighterTable&, SlotIndex, std::int64_t);
     std::int64_t min;
     std::int64_t max;
-    // Text: the slot's string.
-    std::string& (*text)(FighterTable&, SlotIndex);
     // Bytes: the slot's bytes and how many there are.
     std::uint8_t* (*values)(FighterTable&, SlotIndex);
     int size;
@@ -47,6 +63,16 @@ struct FighterField {
     // the fighter table whole.
     const void* (*address)(const FighterTable&);
     std::size_t bytes;
+    // Texts and bytes read as they are, for the fighter file and the profile.
+    const std::string& (*text)(const FighterTable&, SlotIndex);
+    std::span<const std::uint8_t> (*bytesOf)(const FighterTable&, SlotIndex);
+    // Texts set, for a replay that puts a fighter back as it was.
+    void (*setText)(FighterTable&, SlotIndex, std::string_view);
+    // The line of the fighter file the field is saved at (bytes: the first of one line per byte),
+    // 0 for a field the file does not hold.
+    int fileLine;
+    // Where the candidate's profile of the command line shows the field.
+    ProfileKey profile;
 
     bool in(FieldGroup group) const { return (groups & group) != 0; }
 };

@@ -26,7 +26,7 @@ bool HoldsLineBreak(std::string_view text) {
 }
 
 // The field's value in slot s: a number, the bytes or counters split by blanks, or the text.
-std::string FieldValue(const FighterField& field, FighterTable& f, SlotIndex s) {
+std::string FieldValue(const FighterField& field, const FighterTable& f, SlotIndex s) {
     switch (field.kind) {
     case FieldKind::Number:
         return std::to_string(field.get(f, s));
@@ -38,7 +38,8 @@ std::string FieldValue(const FighterField& field, FighterTable& f, SlotIndex s) 
     }
     std::string value;
     for (int k = 0; k < field.size; ++k) {
-        const int byte = field.kind == FieldKind::Bytes ? field.values(f, s)[k] : f.counter(s, k);
+        const int byte = field.kind == FieldKind::Bytes ? field.bytesOf(f, s)[static_cast<std::size_t>(k)]
+                                                        : f.counter(s, k);
         value += (k == 0 ? "" : " ") + Num(byte);
     }
     return value;
@@ -47,7 +48,7 @@ std::string FieldValue(const FighterField& field, FighterTable& f, SlotIndex s) 
 // The reader has checked the value against the field, so it parses whole.
 void SetField(const FighterField& field, FighterTable& f, SlotIndex s, std::string_view value) {
     if (field.kind == FieldKind::Text) {
-        field.text(f, s) = std::string(value);
+        field.setText(f, s, value);
         return;
     }
     std::int64_t n = 0;
@@ -70,7 +71,8 @@ const FighterField* FieldNamed(std::string_view name) {
     return it == fields.end() ? nullptr : &*it;
 }
 
-std::optional<SlotStart> CaptureSlot(const Game& game, FighterTable& f, SlotIndex s) {
+std::optional<SlotStart> CaptureSlot(const Game& game, SlotIndex s) {
+    const FighterTable& f = game.f;
     const std::optional<std::string> text = BuildFighterText(game, s, game.f.filePath[s]);
     if (!text) return std::nullopt;
     SlotStart slot{s, f.position[s] == SideOf(s) + 1 ? kFrontRow : kBackRow, !OnField(game, s), *text, {},
@@ -127,11 +129,10 @@ std::optional<BattleStart> CaptureStart(const Game& game) {
     for (const Menu& menu : game.form.menus.menus)
         for (const MenuItem& item : menu.items)
             if (item.checked) start.checkedMenuItems.emplace_back(item.name, item.index);
-    FighterTable fields = game.f; // the table's accessors read a table they may write
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         // A fighter that fell stays in its slot, and a spell may bring it back.
         if (!HoldsFighter(game, s)) continue;
-        std::optional<SlotStart> slot = CaptureSlot(game, fields, s);
+        std::optional<SlotStart> slot = CaptureSlot(game, s);
         if (!slot) return std::nullopt;
         start.slots.push_back(std::move(*slot));
     }

@@ -92,8 +92,9 @@ struct RecordPlayer::State {
         if (nextCheck < recorded.size() && recorded[nextCheck].first < tick)
             differs(recorded[nextCheck].first, "the record shows a turn where the replay shows none");
         while (nextCheck < recorded.size() && recorded[nextCheck].first < tick) ++nextCheck;
-        if (last.actor < 0 && last.lines.empty()) return;
+        // Every tick is mixed in, as `battle` mixes it; only a tick that showed a turn is checked.
         headless::MixTurn(checksum, last);
+        if (last.actor < 0 && last.lines.empty()) return;
         checks.emplace_back(tick, checksum);
         const bool checked = nextCheck < recorded.size() && recorded[nextCheck].first == tick;
         if (!checked)

@@ -90,6 +90,30 @@ TEST_F(Replay, EveryRecordedBattleOfARunReplaysToItsChecksum) {
     }
 }
 
+// A fighter that cannot move skips its turn, and the tick after may show nothing at all: the
+// checksum takes such a tick in all the same, the replay's too. Seed 1804 of these sample
+// fighters has one (the paralysed 朝日の聖堂 at tick 66).
+TEST_F(Replay, ATickThatShowsNothingCountsInTheChecksum) {
+    std::vector<std::string> args{"battle"};
+    for (const char* name : {"古き大樹.png", "夜の大鴉.jpg", "天空の真珠.png", "--", "月夜の城.png",
+                             "朝日の聖堂.bmp", "水の精.png"})
+        args.push_back(std::string(name) == "--"
+                           ? "--"
+                           : (std::filesystem::path(VK2_BUILD_DATA) / "samples" / name).string());
+    args.insert(args.end(), {"--seed", "1804", "--json"});
+    const CliResult battle = RunCli(args);
+    ASSERT_EQ(battle.status, 0) << battle.err;
+    ASSERT_NE(battle.out.find(R"("actor":-1,"name":"","command":"","target":-1,"lines":[]})"),
+              std::string::npos);
+    const std::string path = dir.file("1804.vk2r");
+    args.back() = "--quiet";
+    args.insert(args.end(), {"--record", path});
+    const CliResult quiet = RunCli(args);
+    const CliResult replay = RunCli({"replay", path});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(Checksum(replay.out), Checksum(quiet.out));
+}
+
 // Slot 0 is played by hand through the event route, Enter on the command list and Enter on the
 // target; the record of that battle replays to the same turns.
 TEST_F(Replay, AHandPlayedBattleReplaysToTheSameTurns) {
