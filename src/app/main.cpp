@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <iostream>
 
 #include "screen/main_window.h"
@@ -45,10 +46,17 @@ int main(int argc, char** argv) {
             QApplication::installTranslator(&dialogs);
         vk2::MainWindow window;
         window.show();
+        // A replay among the files plays once the others have opened as drops would.
+        std::vector<std::string> files = line.files;
+        const auto replays = std::stable_partition(
+            files.begin(), files.end(), [](const std::string& file) { return !vk2::IsReplayFile(file); });
+        const std::vector<std::string> replayFiles(replays, files.end());
+        files.erase(replays, files.end());
         window.handle([&] {
-            for (const std::string& refused : vk2::OpenFilesGiven(window.game(), line.files))
+            for (const std::string& refused : vk2::OpenFilesGiven(window.game(), files))
                 std::cerr << "vellumark2: " << refused << "\n";
         });
+        if (!replayFiles.empty()) window.playReplay(replayFiles.front());
         result = app.exec();
     }
     vk2::EndProcess(result);

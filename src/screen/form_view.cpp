@@ -16,7 +16,6 @@
 #include "game/turn.h"
 #include "screen/control_widgets.h"
 #include "screen/result_banner.h"
-#include "window/menu_handlers.h"
 #include "window/player_helps.h"
 
 namespace vk2 {
@@ -117,11 +116,12 @@ QWidget* MouseTarget(QWidget* widget) {
 
 } // namespace
 
-FormView::FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle)
-    : QObject(client), client_(client), game_(game), handle_(std::move(handle)),
+FormView::FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle,
+                   InputRoute& route)
+    : QObject(client), client_(client), game_(game), handle_(std::move(handle)), route_(route),
       pictures_(game.platform, icons), shownPhase_(game.phase) {
     build();
-    banner_ = new ResultBanner(client_, [this] { handle_([this] { ClickMenuItem(game_, "mnuSainyu"); }); });
+    banner_ = new ResultBanner(client_, [this] { handle_([this] { route_.menu(game_, "mnuSainyu", -1); }); });
     for (SlotIndex s = 0; s < kBattleSlots; ++s) widget({"Mode", s})->setToolTip(kModeTip);
     auto* files = static_cast<QListWidget*>(widget({"File1"}));
     noPictures_ = new QLabel(kNoPictures, files->viewport());
@@ -180,7 +180,7 @@ ControlId FormView::controlAt(QWidget* widget) const {
 }
 
 void FormView::forward(const ControlId& id, ControlEvent event, EventArgs args) {
-    handle_([this, id, event, args] { HandleControlEvent(game_, id, event, args); });
+    handle_([this, id, event, args] { route_.control(game_, id, event, args); });
 }
 
 void FormView::drop(QPoint position, const std::string& path) {
@@ -230,7 +230,7 @@ bool FormView::forwardMouse(const ControlId& id, QWidget* widget, QEvent* event)
     if (mouse->button() == Qt::RightButton) {
         if (event->type() != QEvent::MouseButtonPress) return false;
         bool wentBack = false;
-        handle_([this, &wentBack] { wentBack = RightClickOnField(game_); });
+        handle_([this, &wentBack] { wentBack = RightClickOnField(game_, route_); });
         if (wentBack) restoreKeyboard();
         return wentBack;
     }
@@ -295,12 +295,16 @@ bool FormView::typeKey(const ControlId& id, QWidget* widget, QKeyEvent* key) {
         return qobject_cast<QAbstractSlider*>(widget) == nullptr &&
                qobject_cast<QComboBox*>(widget) == nullptr;
     }
-    handle_([this, id, code] { WindowKey(game_, id, code); });
+    handle_([this, id, code] { WindowKey(game_, id, code, route_); });
     restoreKeyboard();
     return true;
 }
 
 void FormView::sync() {
+    QPalette ground = client_->palette();
+    const Colour back = game_.form.backColour;
+    ground.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
+    client_->setPalette(ground);
     syncControls();
     syncHelps();
     // The control given the focus is shown now; a list that takes the focus marks an entry of its

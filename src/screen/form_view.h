@@ -12,6 +12,7 @@
 #include "form/control_walk.h"
 #include "screen/pictures.h"
 #include "window/control_events.h"
+#include "window/input_route.h"
 
 class QKeyEvent;
 class QLabel;
@@ -30,10 +31,12 @@ class FormView : public QObject {
     using Handle = std::function<void(const std::function<void()>&)>;
 
     // The controls' widgets are made inside `client`, the window's client area, which stands for
-    // the window's own surface (MainForm). Status icons come from the strip `icons`.
-    FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle);
+    // the window's own surface (MainForm). Status icons come from the strip `icons`. Each handler
+    // that `handle` runs gives the player's input to the rules through `route`.
+    FormView(QWidget* client, Game& game, const std::filesystem::path& icons, Handle handle,
+             InputRoute& route);
 
-    // Brings every widget up to date with the model.
+    // Brings every widget, and the client area's colour, up to date with the model.
     void sync();
     // The widget of a control, nullptr for none.
     QWidget* widget(const ControlId& id) const;
@@ -77,6 +80,7 @@ class FormView : public QObject {
     QWidget* client_;
     Game& game_;
     Handle handle_;
+    InputRoute& route_;
     PictureShelf pictures_;
     std::vector<Entry> entries_; // in the order of ForEachControl
     Focus shownFocus_{};

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "core/safe_file.h"
 #include "files/settings_file.h"
 #include "play/turns.h"
 #include "screen/league_dialog.h"
@@ -41,8 +43,9 @@ QString ShownCaption(const std::string& name, const MenuItem& item) {
 } // namespace
 
 MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
-    : QMainWindow(parent), platform_(this),
-      random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())), game_(platform_, random_) {
+    : QMainWindow(parent), icons_(dataFolder / "icons"), platform_(this), recording_(platform_),
+      random_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())), game_(recording_, random_),
+      recorder_(recording_), route_(recorder_) {
     setWindowTitle(Text(game_.form.caption));
     setAttribute(Qt::WA_WindowPropagation);
     setFont(QFont(QString::fromLatin1(kFontFamily), kFontPoints));
@@ -54,21 +57,24 @@ MainWindow::MainWindow(const std::filesystem::path& dataFolder, QWidget* parent)
     setAcceptDrops(true);
     buildMenus();
     AddLeagueMenuItem(*this);
+    addReplayMenuItems();
     // A fixed single border: the window keeps its design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&clock_, &QTimer::timeout, this, &MainWindow::tick);
     StartSession(game_, SettingsPath(), (dataFolder / "samples").string());
-    view_ = new FormView(client, game_, dataFolder / "icons" / "status.png",
-                         [this](const std::function<void()>& handler) { handle(handler); });
+    view_ = new FormView(
+        client, game_, icons_ / "status.png",
+        [this](const std::function<void()>& handler) { handle(handler); }, route_);
     platform_.setSync([this] { sync(); });
     sync();
 }
 
 void MainWindow::handle(const std::function<void()>& handler) {
-    if (handling_) return;
+    if (handling_ || replay_) return;
     handling_ = true;
     handler();
+    recorder_.handled(game_);
     handling_ = false;
     sync();
     if (game_.quitRequested) close();
@@ -76,24 +82,25 @@ void MainWindow::handle(const std::function<void()>& handler) {
 
 void MainWindow::sync() {
     if (view_ != nullptr) view_->sync();
+    if (replay_) replay_->sync();
     setWindowTitle(Text(game_.form.caption));
-    QPalette ground = centralWidget()->palette();
-    const Colour back = game_.form.backColour;
-    ground.setColor(QPalette::Window, QColor(RedOf(back), GreenOf(back), BlueOf(back)));
-    centralWidget()->setPalette(ground);
     syncMenus();
     syncClock();
 }
 
 void MainWindow::tick() {
-    handle([this] { BattleClockTick(game_); });
+    handle([this] {
+        recorder_.tick();
+        BattleClockTick(game_);
+    });
 }
 
 void MainWindow::syncClock() {
     const Timer& atb = game_.form.ATB;
     if (clock_.interval() != atb.intervalMs) clock_.setInterval(atb.intervalMs);
-    if (atb.enabled && !clock_.isActive()) clock_.start();
-    if (!atb.enabled && clock_.isActive()) clock_.stop();
+    const bool runs = atb.enabled && !replay_;
+    if (runs && !clock_.isActive()) clock_.start();
+    if (!runs && clock_.isActive()) clock_.stop();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -121,6 +128,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const std::string path = QFile::encodeName(urls.front().toLocalFile()).toStdString();
     event->acceptProposedAction();
     // The drag ends now; whatever the file brings (a message box among others) comes after it.
+    if (IsReplayFile(path)) {
+        QTimer::singleShot(0, this, [this, path] { playReplay(path); });
+        return;
+    }
     QTimer::singleShot(0, this, [this, at, path] { view_->drop(at, path); });
 }
 
@@ -129,7 +140,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::clickMenu(const std::string& name, int index) {
-    handle([this, &name, index] { ClickMenuItem(game_, name, index); });
+    handle([this, &name, index] { route_.menu(game_, name, index); });
     view_->restoreKeyboard();
 }
 
@@ -146,7 +157,7 @@ void MainWindow::buildMenus() {
         qmenu->setObjectName(Text(menu.name));
         menuActions_.push_back({qmenu->menuAction(), menu.name, -1, true});
         connect(qmenu, &QMenu::aboutToShow, this,
-                [this, name = menu.name] { handle([this, name] { OpenMenu(game_, name); }); });
+                [this, name = menu.name] { handle([this, name] { route_.openMenu(game_, name); }); });
         // The menu gives the focus back as it closes; the keys then go where the rules want them.
         connect(qmenu, &QMenu::aboutToHide, this,
                 [this] { QTimer::singleShot(0, this, [this] { view_->restoreKeyboard(); }); });
@@ -182,8 +193,73 @@ void MainWindow::syncMenus() {
         // The core owns the check marks; an action shows one only while the model says so.
         entry.action->setCheckable(item->checked);
         entry.action->setChecked(item->checked);
-        entry.action->setEnabled(item->enabled);
+        entry.action->setEnabled(item->enabled && !replay_);
     }
+    if (saveReplay_ != nullptr) {
+        saveReplay_->setEnabled(recorder_.last().has_value());
+        playReplay_->setEnabled(!replay_);
+    }
+}
+
+void MainWindow::addReplayMenuItems() {
+    QMenu* saves = menuBar()->findChild<QMenu*>(QStringLiteral("mnuSaves"));
+    if (saves == nullptr) return;
+    saves->addSeparator();
+    saveReplay_ = saves->addAction(QStringLiteral("リプレイを保存…"));
+    saveReplay_->setObjectName(QStringLiteral("saveReplayAction"));
+    playReplay_ = saves->addAction(QStringLiteral("リプレイを再生…"));
+    playReplay_->setObjectName(QStringLiteral("playReplayAction"));
+    connect(saveReplay_, &QAction::triggered, this, &MainWindow::chooseReplayToSave);
+    connect(playReplay_, &QAction::triggered, this, &MainWindow::chooseReplayToPlay);
+}
+
+void MainWindow::chooseReplayToSave() {
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("リプレイを保存"),
+        QStringLiteral("battle%1").arg(QLatin1String(kReplayExtension)), ReplayFileFilter());
+    if (path.isEmpty()) return;
+    if (!IsReplayFile(QFile::encodeName(path).toStdString())) path += QLatin1String(kReplayExtension);
+    saveReplay(QFile::encodeName(path).toStdString());
+}
+
+void MainWindow::chooseReplayToPlay() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("リプレイを再生"), QString(), ReplayFileFilter());
+    if (!path.isEmpty()) playReplay(QFile::encodeName(path).toStdString());
+}
+
+bool MainWindow::saveReplay(const std::string& path) {
+    if (!recorder_.last()) return false;
+    const std::string problem = WriteFileSafely(path, replay::WriteRecord(*recorder_.last()));
+    if (problem.empty()) return true;
+    platform_.messageBox(
+        {"リプレイを保存できません：" + path + "\n" + problem, "Vellumark2", MessageIcon::Error});
+    return false;
+}
+
+bool MainWindow::playReplay(const std::string& path) {
+    if (replay_) return false;
+    replay::ReadOutcome read = ReadReplayFile(path);
+    if (!read.record) {
+        platform_.messageBox(
+            {"リプレイを開けません：" + path + "\n" + read.error, "Vellumark2", MessageIcon::Error});
+        return false;
+    }
+    replay_ =
+        new ReplayView(*this, centralWidget(), std::move(*read.record), platform_, icons_ / "status.png");
+    connect(replay_, &ReplayView::stopRequested, this, &MainWindow::stopReplay);
+    sync();
+    return true;
+}
+
+void MainWindow::stopReplay() {
+    if (!replay_) return;
+    // The replay may be inside one of its steps; it goes once that step has ended.
+    replay_->hide();
+    replay_->deleteLater();
+    replay_ = nullptr;
+    sync();
+    view_->restoreKeyboard();
 }
 
 } // namespace vk2

@@ -1,6 +1,5 @@
 #include "window/player_helps.h"
 
-#include "battle/clock.h"
 #include "battle/targeting.h"
 #include "game/command_catalogue.h"
 #include "game/game.h"
@@ -17,6 +16,11 @@ constexpr int kBackToCommandKey = '0';
 SlotIndex ManualActor(const Game& game) {
     const SlotIndex actor = ActingSlot(game.phase);
     return IsBattleSlot(actor) && !IsAutomatic(game, actor) ? actor : -1;
+}
+
+// A key for the picture of the target being chosen, which handles the keys of the marks.
+void KeyForTarget(Game& game, int code, InputRoute& route) {
+    route.control(game, {"ViewUnder", game.targetSlot}, ControlEvent::KeyPress, {code});
 }
 
 } // namespace
@@ -41,35 +45,36 @@ ControlId KeyboardHome(const Game& game) {
     return kMainForm;
 }
 
-void WindowKey(Game& game, const ControlId& id, int code) {
+void WindowKey(Game& game, const ControlId& id, int code, InputRoute& route) {
     if (code == kEscapeCode) {
         if (game.form.Exi.visible && game.form.Exi.enabled)
-            HandleControlEvent(game, {"Exi"}, ControlEvent::Click);
+            route.control(game, {"Exi"}, ControlEvent::Click, {});
         return;
     }
+    // The pause menu's click is what the key does: the menu is never greyed.
     if (BattleRuns(game.phase) && ReduceKey(code) == kKeySpace) {
-        TogglePause(game);
+        route.menu(game, "mnuPause", -1);
         return;
     }
     // "0" is the way back from the marks to the command wherever the focus is; the target's own
     // picture box keeps its key table.
     const bool choosing = ChoosingTarget(game);
     if (choosing && ReduceKey(code) == kKey0 && id.name != "ViewUnder") {
-        TargetKey(game, game.targetSlot, code);
+        KeyForTarget(game, code, route);
         return;
     }
-    if (HandleControlEvent(game, id, ControlEvent::KeyPress, {code})) return;
+    if (route.control(game, id, ControlEvent::KeyPress, {code})) return;
     if (choosing) {
-        TargetKey(game, game.targetSlot, code);
+        KeyForTarget(game, code, route);
         return;
     }
     const ControlId home = KeyboardHome(game);
-    if (home != kMainForm && home != id) HandleControlEvent(game, home, ControlEvent::KeyPress, {code});
+    if (home != kMainForm && home != id) route.control(game, home, ControlEvent::KeyPress, {code});
 }
 
-bool RightClickOnField(Game& game) {
+bool RightClickOnField(Game& game, InputRoute& route) {
     if (!ChoosingTarget(game)) return false;
-    TargetKey(game, game.targetSlot, kBackToCommandKey);
+    KeyForTarget(game, kBackToCommandKey, route);
     return true;
 }
 

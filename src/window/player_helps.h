@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/control_walk.h"
+#include "window/input_route.h"
 
 namespace vk2 {
 
@@ -32,12 +33,13 @@ ControlId KeyboardHome(const Game& game);
 // battle runs, a key of value 32 pauses or resumes it wherever the focus is, and while a target is
 // being chosen "0" goes back to the command wherever the focus is. Otherwise the control's own
 // handler takes the key; a control without one hands it on: to the picture of the target being
-// chosen, else to KeyboardHome.
-void WindowKey(Game& game, const ControlId& id, int code);
+// chosen, else to KeyboardHome. Whatever the key becomes goes to the rules through `route`, as a
+// control's event or the pause menu's click.
+void WindowKey(Game& game, const ControlId& id, int code, InputRoute& route);
 
 // A right click on the field: while a manual fighter chooses its target, back to its commands,
-// as "0" does. Returns whether it went back.
-bool RightClickOnField(Game& game);
+// as "0" does (through `route`). Returns whether it went back.
+bool RightClickOnField(Game& game, InputRoute& route);
 
 // How a battle stands once it is over: the side left standing (0 left, 1 right, -1 none) and the
 // names of its fighters on the field.
