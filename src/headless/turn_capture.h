@@ -34,6 +34,9 @@ class TurnCapture final : public Platform {
     bool isOwnWindowActive() override { return inner_.isOwnWindowActive(); }
     LoadedPicture loadPicture(const std::string& path) override { return inner_.loadPicture(path); }
     std::string chooseOpenFile(const std::string& filter) override { return inner_.chooseOpenFile(filter); }
+    DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override {
+        return inner_.loadDisplayPicture(path, maxWidth, maxHeight);
+    }
 
     // Appends the lines that appeared since the last look, and notes who acts as soon as a turn
     // has been handed out.

@@ -96,6 +96,10 @@ std::string RestoreSlot(Game& game, const SlotStart& slot) {
         if (name == "filePath") game.f.filePath[kPreviewSlot] = value;
     const FighterFileOutcome read = LoadFighterRecord(game, ParseFighterFile(slot.fighterText));
     if (read.kind == FighterFileOutcome::Kind::Refused) return "slot " + Num(s) + ": " + read.message;
+    // A record names the picture without keeping it: a window shows it where it is still on the disk.
+    const FighterTable& f = game.f;
+    game.form.View[kPreviewSlot].source = {
+        f.filePath[kPreviewSlot], f.pictureWidth[kPreviewSlot], f.pictureHeight[kPreviewSlot], {}};
     game.phase = static_cast<std::int16_t>(s);
     EnterFighter(game, s, slot.row);
     if (slot.fallen) RemoveFromField(game, s);

@@ -7,18 +7,15 @@
 #include "game/layout.h"
 
 namespace vk2 {
-namespace {
 
-// A fresh window shows its empty frames and nothing beside them: no numbers, no messages.
-void HideEmptySlots(Game& game) {
+void ShowFreshGame(Game& game) {
     Form& form = game.form;
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         if (OnField(game, s)) continue;
         for (TextBox* box : {&form.HPMP[s], &form.HP[s], &form.MP[s], &form.Message[s]}) box->visible = false;
     }
+    LayoutWindow(game);
 }
-
-} // namespace
 
 std::string StartSession(Game& game, const std::string& settingsPath, const std::string& samplesFolder) {
     const SettingsOutcome settings = LoadSettings(game, settingsPath);
@@ -28,8 +25,7 @@ std::string StartSession(Game& game, const std::string& settingsPath, const std:
     // without a message box greeting the player.
     if (!settings.found || folder.empty() || !MoveToFolder(game, folder))
         if (!MoveToFolder(game, samplesFolder)) RefreshFileList(game);
-    HideEmptySlots(game);
-    LayoutWindow(game);
+    ShowFreshGame(game);
     return settings.error;
 }
 

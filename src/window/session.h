@@ -13,6 +13,11 @@ struct Game;
 // the window is laid out. Returns what went wrong reading the settings, empty when nothing did.
 std::string StartSession(Game& game, const std::string& settingsPath, const std::string& samplesFolder);
 
+// A game about to be shown for the first time: the frames laid out for its party sizes, and
+// nothing beside an empty frame (no numbers, no messages). The window's own game at the start, and
+// a replay's game before its first step.
+void ShowFreshGame(Game& game);
+
 // Exi (the Esc key), "終了" and closing the window: the music stops and closes, the settings are
 // written safely to `settingsPath`, and the game asks the window to close (quitRequested). A
 // settings file that cannot be written is reported in a message box before the window closes; the
