@@ -20,8 +20,9 @@ int DefaultWorkers() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-WorkPool::WorkPool(std::size_t count, int workers, std::function<void(std::size_t)> work)
-    : count_(count), work_(std::move(work)) {
+void WorkPool::start(std::size_t count, int workers, std::function<void(std::size_t)> work) {
+    count_ = count;
+    work_ = std::move(work);
     const std::size_t threads = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(workers, 1)), 1,
                                                         std::max<std::size_t>(count, 1));
     workersLeft_ = threads;

@@ -20,26 +20,29 @@ int DefaultWorkers();
 
 class WorkPool {
   public:
-    // Starts `workers` threads (at least one, no more than there are items) that call work(i) for
-    // the items 0 to count - 1; returns at once.
-    WorkPool(std::size_t count, int workers, std::function<void(std::size_t)> work);
+    WorkPool() = default;
     // Cancels and waits: nothing the work uses may go before its threads.
     ~WorkPool();
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
+
+    // Starts `workers` threads (at least one, no more than there are items) that call work(i) for
+    // the items 0 to count - 1; returns at once. A pool starts once. The pool is whole before its
+    // threads run, so the work may ask it whether it was cancelled.
+    void start(std::size_t count, int workers, std::function<void(std::size_t)> work);
 
     // No item starts from now on; those under way finish.
     void cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
     // Waits for every thread to finish or stop.
     void wait();
-    // True once every thread has finished or stopped.
+    // True once every thread has finished or stopped, and before the start.
     bool finished() const { return workersLeft_ == 0; }
 
   private:
     void run();
 
-    std::size_t count_;
+    std::size_t count_ = 0;
     std::function<void(std::size_t)> work_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> workersLeft_{0};
@@ -53,15 +56,14 @@ class WorkPool {
 template <class T> class OrderedWork {
   public:
     OrderedWork(std::size_t count, int workers, std::function<T(std::size_t)> make)
-        : make_(std::move(make)), made_(count) {
-        if (workers > 0 && count > 0)
-            pool_.emplace(count, workers, [this](std::size_t item) { keep(item, make_(item)); });
+        : make_(std::move(make)), made_(count), threaded_(workers > 0 && count > 0) {
+        if (threaded_) pool_.start(count, workers, [this](std::size_t item) { keep(item, make_(item)); });
     }
 
     // The value of `item`, waiting for it when it is still being made; nothing once the work is
     // cancelled. Each item is taken once.
     std::optional<T> take(std::size_t item) {
-        if (!pool_) return cancelled_ ? std::nullopt : std::optional<T>(make_(item));
+        if (!threaded_) return cancelled_ ? std::nullopt : std::optional<T>(make_(item));
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [&] { return cancelled_ || made_[item].has_value(); });
         if (cancelled_) return std::nullopt;
@@ -75,7 +77,7 @@ template <class T> class OrderedWork {
             const std::lock_guard lock(mutex_);
             cancelled_ = true;
         }
-        if (pool_) pool_->cancel();
+        pool_.cancel();
         ready_.notify_all();
     }
 
@@ -92,8 +94,9 @@ template <class T> class OrderedWork {
     std::vector<std::optional<T>> made_;
     std::mutex mutex_;
     std::condition_variable ready_;
-    bool cancelled_ = false;       // guarded by mutex_ while the pool runs
-    std::optional<WorkPool> pool_; // last: its threads stop before the rest goes
+    bool cancelled_ = false; // guarded by mutex_ while the pool runs
+    bool threaded_;
+    WorkPool pool_; // last: its threads stop before the rest goes
 };
 
 } // namespace vk2

@@ -101,16 +101,15 @@ void League::reuse(const ResultCache& cache) {
 }
 
 void League::start(int jobs) {
-    pool_ = std::make_unique<WorkPool>(queue_.size(), jobs,
-                                       [this](std::size_t slot) { playPairing(queue_[slot]); });
+    pool_.start(queue_.size(), jobs, [this](std::size_t slot) { playPairing(queue_[slot]); });
 }
 
 void League::cancel() {
-    if (pool_) pool_->cancel();
+    pool_.cancel();
 }
 
 void League::wait() {
-    if (pool_) pool_->wait();
+    pool_.wait();
 }
 
 void League::playPairing(std::size_t p) {
@@ -155,7 +154,7 @@ Progress League::progress() const {
     now.pairingsDone = pairingsDone_;
     now.pairingsTotal = pairings_.size();
     now.pairingsReused = reused_;
-    now.finished = !pool_ || pool_->finished();
+    now.finished = pool_.finished();
     return now;
 }
 

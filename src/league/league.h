@@ -110,7 +110,7 @@ class League {
 
   private:
     void playPairing(std::size_t p);
-    bool cancelled() const { return pool_ && pool_->cancelled(); }
+    bool cancelled() const { return pool_.cancelled(); }
     std::string play(const Pairing& pairing, std::vector<std::string>& left, std::vector<std::string>& right);
 
     std::shared_ptr<const Roster> roster_;
@@ -123,7 +123,7 @@ class League {
     std::atomic<std::size_t> battlesDone_{0};
     std::atomic<std::size_t> pairingsDone_{0};
     std::size_t reused_ = 0;
-    std::unique_ptr<WorkPool> pool_; // last: its threads stop before the rest goes
+    WorkPool pool_; // last: its threads stop before the rest goes
 };
 
 // The pairing key of two entrant keys under these options.

@@ -57,7 +57,8 @@ class Gate {
 TEST(WorkPoolTest, CancelStartsNoFurtherItem) {
     Gate gate;
     std::atomic<int> started{0};
-    WorkPool pool(100, 2, [&](std::size_t) {
+    WorkPool pool;
+    pool.start(100, 2, [&](std::size_t) {
         ++started;
         gate.pass();
     });
