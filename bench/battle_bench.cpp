@@ -32,6 +32,7 @@ void AutomaticBattle(benchmark::State& state) {
     const auto& fighters = Fighters();
     headless::HeadlessPlatform files;
     headless::AnalysedPictures analysed;
+    headless::BattleRunner runner(files);
     std::uint64_t seed = 1;
     long long turns = 0;
     for (auto _ : state) {
@@ -39,7 +40,7 @@ void AutomaticBattle(benchmark::State& state) {
         setup.left.assign(fighters.begin(), fighters.begin() + 3);
         setup.right.assign(fighters.begin() + 3, fighters.end());
         setup.seed = seed++;
-        const headless::BattleResult result = headless::RunBattle(setup, files, {}, &analysed);
+        const headless::BattleResult result = runner.play(setup, {}, &analysed);
         if (result.ending == headless::BattleResult::Ending::Refused) {
             state.SkipWithError(result.problem.c_str());
             break;

@@ -126,9 +126,12 @@ void CheckRefusal(const std::string& path) {
 }
 
 // Reads the file into a fresh game's preview, enters it into slot 0 and saves it again: the saved
-// file must read back to the same fighter.
+// file must read back to the same fighter. The two games serve every input, put back as new first.
 void CheckReadAndSave(const std::string& path) {
-    test::TestGame first;
+    static test::TestGame first;
+    static test::TestGame second;
+    first.reset();
+    second.reset();
     Game& game = first.game;
     game.f.filePath[kPreviewSlot] = path;
     const FighterFileOutcome outcome = ReadFighterFile(game);
@@ -146,7 +149,6 @@ void CheckReadAndSave(const std::string& path) {
     const Conversion encoded = EncodeFighterText(*text);
     if (!encoded.ok) return; // an editor's UTF-8 copy may hold what CP932 cannot: the save says so
 
-    test::TestGame second;
     second.game.f.filePath[kPreviewSlot] = WriteScratch("saved.vk2", encoded.text);
     const FighterFileOutcome reread = ReadFighterFile(second.game);
     Require(reread.kind == FighterFileOutcome::Kind::Read, "a saved fighter reads back whole");

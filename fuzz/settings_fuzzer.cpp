@@ -47,9 +47,18 @@ void RequireSettingsInRange(const Game& game, const SettingsOutcome& outcome) {
     Require(game.phase == kPhaseNoBattle, "the game starts idle");
 }
 
+// Each input is checked on the same two games, put back as new first: building a game's form for
+// every input would cost more than the checks.
+test::TestGame& FreshGame(test::TestGame& game) {
+    game.reset();
+    ServePictures(game.platform);
+    return game;
+}
+
 void CheckSettings(std::string_view bytes) {
-    test::TestGame first;
-    ServePictures(first.platform);
+    static test::TestGame firstGame;
+    static test::TestGame secondGame;
+    test::TestGame& first = FreshGame(firstGame);
     const SettingsOutcome outcome = LoadSettingsBytes(first.game, bytes);
     RequireSettingsInRange(first.game, outcome);
     if (!first.platform.messageBoxes.empty())
@@ -59,8 +68,7 @@ void CheckSettings(std::string_view bytes) {
     Require(SaveSettings(first.game, path).empty(), "the settings are saved");
     const std::string saved = ReadScratch(path);
 
-    test::TestGame second;
-    ServePictures(second.platform);
+    test::TestGame& second = FreshGame(secondGame);
     const SettingsOutcome reread = LoadSettings(second.game, path);
     Require(reread.found && reread.error.empty() && reread.ignoredLines.empty(),
             "saved settings read back without a complaint");

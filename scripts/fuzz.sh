@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each for SECONDS (60 by default) on its seeds, what earlier runs found (kept in the build
-# tree) and the regressions in fuzz/regressions/. Prints per target the executions, the coverage
+# tree), the minimised corpus of long runs kept in fuzz/corpus/ and the regressions in
+# fuzz/regressions/. Prints per target the executions, the coverage
 # and any finding, and exits non-zero when a target found something.
 #   scripts/fuzz.sh [SECONDS]      FUZZ_TARGETS="png midi" limits the run to those targets.
 set -euo pipefail
@@ -43,8 +44,11 @@ while read -r target dict max_len; do
   options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1
            -artifact_prefix="$findings/$target-")
   [ "$dict" = - ] || options+=(-dict="fuzz/dicts/$dict.dict")
+  # New finds go to the first folder, the build tree's; the kept corpus is only read.
+  inputs=("$corpus" "$seeds/$target" "$regressions")
+  [ -d "fuzz/corpus/$target" ] && inputs+=("fuzz/corpus/$target")
   status=0
-  "$dir/fuzz/vk2_fuzz_$target" "${options[@]}" "$corpus" "$seeds/$target" "$regressions" >"$log" 2>&1 || status=$?
+  "$dir/fuzz/vk2_fuzz_$target" "${options[@]}" "${inputs[@]}" >"$log" 2>&1 || status=$?
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)
   finding=none

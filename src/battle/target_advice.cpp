@@ -381,11 +381,17 @@ inline constexpr auto kGreyRules = std::to_array<GreyRule>({
     {98, IsActor},
 });
 
+// The rule of every code's last two digits, found by the digits themselves: a mark is judged at
+// every step of a target choice. A code without a row of its own is grey while its counter runs.
+constexpr auto kGreyRuleByCode = [] {
+    std::array<bool (*)(const MarkContext&), 100> byCode{};
+    byCode.fill(CounterRunning);
+    for (const GreyRule& rule : kGreyRules) byCode[static_cast<std::size_t>(rule.c)] = rule.grey;
+    return byCode;
+}();
+
 bool GreyByTable(const MarkContext& m) {
-    const int c = m.code % 100;
-    for (const GreyRule& rule : kGreyRules)
-        if (rule.c == c) return rule.grey(m);
-    return CounterRunning(m);
+    return kGreyRuleByCode[static_cast<std::size_t>(m.code % 100)](m);
 }
 
 // An automatic fighter does not strike an enemy with the enemy's own element (its first command,

@@ -157,6 +157,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
     headless::HeadlessPlatform files;
     headless::AnalysedPictures analysed;
+    headless::BattleRunner runner(files);
     std::uint64_t checksum = 0xCBF29CE484222325ull;
     std::array<int, 5> endings{};
     long long turns = 0;
@@ -170,7 +171,7 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
             MixTurn(checksum, turn);
             if (!options.quiet) PrintTurn(turn, options.json, out);
         };
-        const headless::BattleResult result = headless::RunBattle(setup, files, observer, &analysed);
+        const headless::BattleResult result = runner.play(setup, observer, &analysed);
         if (result.ending == headless::BattleResult::Ending::Refused) {
             err << "battle: " << result.problem << "\n";
             return 1;

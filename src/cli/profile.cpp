@@ -4,7 +4,7 @@
 
 #include "game/elements.h"
 #include "game/status_sheet.h"
-#include "model/fighter_table.h"
+#include "model/fighter_fields.h"
 
 namespace vk2::cli {
 namespace {
@@ -12,15 +12,23 @@ namespace {
 constexpr const char* kKindNames[kWeaponKinds] = {"剣・刀", "ナイフ", "拳・爪", "槍・矛",
                                                   "斧・槌", "杖・鞭", "弓・銃"};
 
-template <typename Array> Json NumberArray(const Array& values) {
-    Json out = Json::array();
-    for (const auto v : values) out.push_back(static_cast<int>(v));
-    return out;
-}
-
-Json Abilities(int hp, int mp, int attack, int defense, int speed, int spirit) {
-    return Json{{"max_hp", hp},       {"max_mp", mp},   {"attack", attack},
-                {"defense", defense}, {"speed", speed}, {"spirit", spirit}};
+// The preview slot's fields of one section of the profile, in the fighter table's order.
+void AddFields(Json& object, const FighterTable& f, ProfileSection section) {
+    for (const FighterField& field : FighterFields()) {
+        if (field.profile.section != section) continue;
+        Json& value = object[std::string(field.profile.key)];
+        switch (field.kind) {
+        case FieldKind::Number:
+            value = field.get(f, kPreviewSlot);
+            break;
+        case FieldKind::Text:
+            value = field.text(f, kPreviewSlot);
+            break;
+        default:
+            value = Json::array();
+            for (const std::uint8_t byte : field.bytesOf(f, kPreviewSlot)) value.push_back(int{byte});
+        }
+    }
 }
 
 Json ListEntries(const ListBox& list) {
@@ -50,31 +58,17 @@ std::string AbilityRow(const Json& a) {
 } // namespace
 
 Json ProfileJson(const Game& game, const std::string& path) {
-    const FighterTable& f = game.f;
     const SlotIndex s = kPreviewSlot;
     Json j;
     AddPath(j, path);
-    j["width"] = f.pictureWidth[s];
-    j["height"] = f.pictureHeight[s];
-    j["red_sum"] = f.redSum[s];
-    j["green_sum"] = f.greenSum[s];
-    j["blue_sum"] = f.blueSum[s];
-    j["digit_code"] = f.digitCode[s];
-    j["element"] = f.element[s];
-    j["level"] = f.level[s];
-    j["proficiency"] = NumberArray(f.proficiency[s]);
-    j["weapon"] = f.weapon[s];
-    j["equipped_kind"] = f.equippedKind[s];
-    j["accessory"] = f.accessory[s];
+    AddFields(j, game.f, ProfileSection::Identity);
+    AddFields(j, game.f, ProfileSection::Equipment);
     j["items"] = ListEntries(game.form.ItemPrev);
-    j["base"] = Abilities(f.baseMaxHp[s], f.baseMaxMp[s], f.baseAttack[s], f.baseDefense[s], f.baseSpeed[s],
-                          f.baseSpirit[s]);
-    j["affinity"] = NumberArray(f.affinity[s]);
-    j["weapon_elements"] = NumberArray(f.weaponElements[s]);
-    j["equip"] = Abilities(f.equipHp[s], f.equipMp[s], f.equipAttack[s], f.equipDefense[s], f.equipSpeed[s],
-                           f.equipSpirit[s]);
-    j["effective"] = Abilities(f.maxHp[s], f.maxMp[s], f.attack[s], f.defense[s], f.speed[s], f.spirit[s]);
-    j["long_reach"] = f.longReach[s];
+    AddFields(j["base"], game.f, ProfileSection::Base);
+    AddFields(j, game.f, ProfileSection::Elements);
+    AddFields(j["equip"], game.f, ProfileSection::Equip);
+    AddFields(j["effective"], game.f, ProfileSection::Effective);
+    AddFields(j, game.f, ProfileSection::Reach);
     j["commands"] = ListEntries(game.form.Command[s]);
     j["sheet0"] = BuildStatusSheetFor(game, s, kSheetAbilities);
     j["sheet1"] = BuildStatusSheetFor(game, s, kSheetEquipment);

@@ -88,6 +88,19 @@ int FileIndex(const ListBox& list, const std::string& word) {
     return ParseEntry(list, word);
 }
 
+// A click on a file of the shown list: the list's Change to that entry.
+void ClickFileEntry(Script& script, const std::string& word) {
+    const int entry = FileIndex(script.game.form.File1, word);
+    HandleControlEvent(script.game, {"File1"}, ControlEvent::Change, {entry});
+}
+
+// Where a dropped file lands: on the window, on the entry panel or on a slot's frame.
+ControlId DropTarget(const std::string& word) {
+    if (word == "window") return kMainForm;
+    if (word == "panel") return {"Scouting"};
+    return {"ViewFrame", ParseEventSlot(word, "ViewFrame", ControlEvent::Drop)};
+}
+
 int KeyCode(const Words& words, std::string_view usage) {
     RequireWords(words, 1, 1, usage);
     return static_cast<int>(ParseInteger(words[0], 0, 65535, "key code"));
@@ -168,30 +181,31 @@ void BrowseCommand(Script& script, const Words& words) {
 
 void FileClickCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 1, "file-click NAME");
-    ClickFile(script.game, FileIndex(script.game.form.File1, words[0]));
+    ClickFileEntry(script, words[0]);
 }
 
 // The window delivers a double click as a click followed by the double click.
 void FileDoubleClickCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 1, "file-dblclick NAME");
-    ClickFile(script.game, FileIndex(script.game.form.File1, words[0]));
-    DoubleClickFile(script.game);
+    ClickFileEntry(script, words[0]);
+    HandleControlEvent(script.game, {"File1"}, ControlEvent::DoubleClick);
 }
 
 void ResultClickCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 1, "result-click NAME");
     const ListBox& results = script.game.form.TFiles;
-    ClickSearchResult(script.game, results.count() == 0 ? 0 : FileIndex(results, words[0]));
+    const int entry = results.count() == 0 ? 0 : FileIndex(results, words[0]);
+    HandleControlEvent(script.game, {"TFiles"}, ControlEvent::Change, {entry});
 }
 
 void NextCommand(Script& script, const Words& words) {
     RequireWords(words, 0, 0, "next");
-    StepFile(script.game, 1);
+    HandleControlEvent(script.game, {"NextFile", 1}, ControlEvent::Click);
 }
 
 void PrevCommand(Script& script, const Words& words) {
     RequireWords(words, 0, 0, "prev");
-    StepFile(script.game, 0);
+    HandleControlEvent(script.game, {"NextFile", 0}, ControlEvent::Click);
 }
 
 void SearchCommand(Script& script, const Words& words) {
@@ -200,40 +214,41 @@ void SearchCommand(Script& script, const Words& words) {
     const auto element = static_cast<int>(ParseInteger(words[0], 0, form.Groups.count() - 1, "element"));
     const auto level = static_cast<int>(ParseInteger(words[1], 0, form.Levels.count() - 1, "level"));
     form.Groups.selected = element;
-    SelectLevelFilter(script.game, level);
+    HandleControlEvent(script.game, {"Levels"}, ControlEvent::Change, {level});
 }
 
 void RandomModeCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 1, "random-mode N");
-    SelectRandomMode(script.game, static_cast<int>(ParseInteger(words[0], 0, 2, "random mode")));
+    const auto mode = static_cast<int>(ParseInteger(words[0], 0, 2, "random mode"));
+    HandleControlEvent(script.game, {"RandomScout"}, ControlEvent::Change, {mode});
 }
 
 void DropCommand(Script& script, const Words& words) {
     RequireWords(words, 2, 2, "drop SLOT|window|panel PATH");
     const std::string path = ScriptPath(script, words[1]);
-    if (words[0] == "window") return DropOnWindow(script.game, path);
-    const SlotIndex slot = words[0] == "panel" ? kPreviewSlot : ParseSlot(words[0], kLastBattleSlot);
-    DropOnSlot(script.game, slot, path);
+    HandleControlEvent(script.game, DropTarget(words[0]), ControlEvent::Drop, {0, path});
 }
 
 void PanelKeyCommand(Script& script, const Words& words) {
-    PanelKey(script.game, KeyCode(words, "panel-key CODE"), false);
+    HandleControlEvent(script.game, {"Scouting"}, ControlEvent::KeyPress, {KeyCode(words, "panel-key CODE")});
 }
 
 void RecentCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 1, "recent N");
     const ListBox& recent = script.game.form.LastUsed;
     if (recent.count() == 0) throw ScriptError{"the recent-files list is empty"};
-    ChooseRecentFile(script.game, static_cast<int>(ParseInteger(words[0], 0, recent.count() - 1, "entry")));
+    const auto entry = static_cast<int>(ParseInteger(words[0], 0, recent.count() - 1, "entry"));
+    HandleControlEvent(script.game, {"LastUsed"}, ControlEvent::Change, {entry});
 }
 
 void RecentKeyCommand(Script& script, const Words& words) {
-    PanelKey(script.game, KeyCode(words, "recent-key CODE"), true);
+    HandleControlEvent(script.game, {"LastUsed"}, ControlEvent::KeyPress,
+                       {KeyCode(words, "recent-key CODE")});
 }
 
 void NoFieldCommand(Script& script, const Words& words) {
     RequireWords(words, 0, 0, "no-field");
-    RemoveBackground(script.game);
+    HandleControlEvent(script.game, {"NoField"}, ControlEvent::Click);
 }
 
 } // namespace vk2::cli

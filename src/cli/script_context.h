@@ -14,6 +14,7 @@
 #include "cli/script_platform.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "window/control_events.h"
 
 namespace vk2::cli {
 
@@ -67,6 +68,8 @@ using Words = std::vector<std::string>;
 std::int64_t ParseInteger(const std::string& word, std::int64_t lo, std::int64_t hi, std::string_view what);
 double ParseReal(const std::string& word, std::string_view what);
 SlotIndex ParseSlot(const std::string& word, SlotIndex last);
+// A slot of `control` whose handler for `event` serves it: the preview slot only where it does.
+SlotIndex ParseEventSlot(const std::string& word, std::string_view control, ControlEvent event);
 // An entry of the list by its exact text, or by its index.
 int ParseEntry(const ListBox& list, const std::string& word);
 // "NAME[K]" split into NAME and the word K; no value for a plain name.

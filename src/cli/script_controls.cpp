@@ -1,90 +1,64 @@
 // The window's controls by the names the rules give them, for scripts that check what is shown:
-// which controls are visible, and where the keyboard focus is.
-#include <array>
+// which controls are visible, and where the keyboard focus is. The controls are those the form's
+// walk knows.
+#include <optional>
+#include <type_traits>
 
 #include "cli/script_context.h"
 #include "core/text.h"
-#include "game/equipment.h"
+#include "form/control_walk.h"
 
 namespace vk2::cli {
 namespace {
 
-struct SlotControl {
-    std::string_view name;
-    bool (*visible)(const Game&, SlotIndex);
-    int slots; // 7 when the preview slot has one, 6 for battle slots only
-};
+// The control's own visibility, as the rules set it (its containers aside); nothing when the form
+// has no placed control that `matches`.
+template <typename Matches> std::optional<bool> OwnVisibility(const Form& form, Matches matches) {
+    std::optional<bool> visible;
+    ForEachControl(form, [&](const ControlPlace& place, const auto& control) {
+        if constexpr (PlacedControl<std::remove_cvref_t<decltype(control)>>)
+            if (!visible && matches(place.id)) visible = control.visible;
+    });
+    return visible;
+}
 
-// name, its visibility, slots that have it
-constexpr auto kSlotControls = std::to_array<SlotControl>({
-    {"View", [](const Game& g, SlotIndex s) { return g.form.View[s].visible; }, kSlots},
-    {"ViewUnder", [](const Game& g, SlotIndex s) { return g.form.ViewUnder[s].visible; }, kSlots},
-    {"ViewFrame", [](const Game& g, SlotIndex s) { return g.form.ViewFrame[s].visible; }, kSlots},
-    {"StPic", [](const Game& g, SlotIndex s) { return g.form.StPic[s].visible; }, kBattleSlots},
-    {"Cursor", [](const Game& g, SlotIndex s) { return g.form.Cursor[s].visible; }, kBattleSlots},
-    {"CursorTail", [](const Game& g, SlotIndex s) { return g.form.CursorTail[s].visible; }, kBattleSlots},
-    {"Mode", [](const Game& g, SlotIndex s) { return g.form.Mode[s].visible; }, kBattleSlots},
-    {"TGage", [](const Game& g, SlotIndex s) { return g.form.TGage[s].visible; }, kBattleSlots},
-    {"HPMP", [](const Game& g, SlotIndex s) { return g.form.HPMP[s].visible; }, kBattleSlots},
-    {"HP", [](const Game& g, SlotIndex s) { return g.form.HP[s].visible; }, kBattleSlots},
-    {"MP", [](const Game& g, SlotIndex s) { return g.form.MP[s].visible; }, kBattleSlots},
-    {"Chara", [](const Game& g, SlotIndex s) { return g.form.Chara[s].visible; }, kBattleSlots},
-    {"Command", [](const Game& g, SlotIndex s) { return g.form.Command[s].visible; }, kSlots},
-    {"Item", [](const Game& g, SlotIndex s) { return ItemList(g, s).visible; }, kSlots},
-    {"Message", [](const Game& g, SlotIndex s) { return g.form.Message[s].visible; }, kBattleSlots},
-    {"WinCh", [](const Game& g, SlotIndex s) { return g.form.WinCh[s].visible; }, kBattleSlots},
-    {"StatusUnder", [](const Game& g, SlotIndex s) { return g.form.StatusUnder[s].visible; }, kBattleSlots},
-    {"Status", [](const Game& g, SlotIndex s) { return g.form.Status[s].visible; }, kBattleSlots},
-});
+// Whether every battle slot has a control of this name.
+bool IsSlotControl(const Form& form, std::string_view name) {
+    bool found = false;
+    const auto visit = [&](const ControlPlace& place, const auto&) {
+        found = found || place.id.name == name;
+    };
+    control_walk::VisitSlot(form, 0, visit);
+    return found;
+}
 
-struct WindowControl {
-    std::string_view name;
-    bool (*visible)(const Game&);
-};
-
-// name, its visibility
-constexpr auto kWindowControls = std::to_array<WindowControl>({
-    {"ReadyGo", [](const Game& g) { return g.form.ReadyGo.visible; }},
-    {"Exi", [](const Game& g) { return g.form.Exi.visible; }},
-    {"HScroll", [](const Game& g) { return g.form.HScroll.visible; }},
-    {"VScroll", [](const Game& g) { return g.form.VScroll.visible; }},
-    {"Scouting", [](const Game& g) { return g.form.Scouting.visible; }},
-    {"Field", [](const Game& g) { return g.form.Field.visible; }},
-    {"LetsClose", [](const Game& g) { return g.form.LetsClose.visible; }},
-    {"LetsOpen(0)", [](const Game& g) { return g.form.LetsOpen[0].visible; }},
-    {"LetsOpen(1)", [](const Game& g) { return g.form.LetsOpen[1].visible; }},
-    {"NoField", [](const Game& g) { return g.form.NoField.visible; }},
-    {"File1", [](const Game& g) { return g.form.File1.visible; }},
-    {"TFiles", [](const Game& g) { return g.form.TFiles.visible; }},
-});
-
-// Names of the focus holders, in the order of FocusControl.
-constexpr auto kFocusNames = std::to_array<std::string_view>(
-    {"none", "Command", "Item", "Status", "WinCh", "ViewUnder", "Mode", "LetsClose", "ReadyGo", "NoField",
-     "LetsOpen(0)", "LetsOpen(1)", "Drive1"});
+// The preview slot's item list is the entry panel's own.
+ControlId SlotControl(SlotIndex slot, std::string_view name) {
+    if (name == "Item" && slot == kPreviewSlot) return {"ItemPrev"};
+    return {name, slot};
+}
 
 } // namespace
 
 bool SlotControlVisible(const Game& game, SlotIndex slot, const std::string& name) {
-    for (const SlotControl& control : kSlotControls) {
-        if (control.name != name) continue;
-        if (slot >= control.slots)
-            throw ScriptError{name + " exists for slots 0 to " + Num(control.slots - 1) + " only"};
-        return control.visible(game, slot);
-    }
-    throw ScriptError{"no control " + name + " in a slot"};
+    if (!IsSlotControl(game.form, name)) throw ScriptError{"no control " + name + " in a slot"};
+    const ControlId wanted = SlotControl(slot, name);
+    const std::optional<bool> visible =
+        OwnVisibility(game.form, [&](const ControlId& id) { return id == wanted; });
+    if (!visible) throw ScriptError{name + " exists for slots 0 to " + Num(kLastBattleSlot) + " only"};
+    return *visible;
 }
 
 bool WindowControlVisible(const Game& game, const std::string& name) {
-    for (const WindowControl& control : kWindowControls)
-        if (control.name == name) return control.visible(game);
-    throw ScriptError{"no control " + name + " in the window"};
+    const std::optional<bool> visible =
+        OwnVisibility(game.form, [&](const ControlId& id) { return ControlText(id) == name; });
+    if (!visible) throw ScriptError{"no control " + name + " in the window"};
+    return *visible;
 }
 
 std::string FocusText(const Game& game) {
-    const Focus& focus = game.form.focus;
-    const std::string name(kFocusNames[static_cast<std::size_t>(focus.control)]);
-    return focus.slot >= 0 ? name + "(" + Num(focus.slot) + ")" : name;
+    const ControlId focused = FocusedControl(game.form);
+    return focused == kMainForm ? "none" : ControlText(focused);
 }
 
 } // namespace vk2::cli

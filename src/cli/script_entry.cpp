@@ -32,12 +32,12 @@ void OpenCommand(Script& script, const Words& words) {
 void EnterCommand(Script& script, const Words& words) {
     RequireWords(words, 1, 1, "enter front|back|auto");
     const std::optional<int> row = ParseRow(words[0]);
-    EnterFighter(script.game, row.value_or(AutoRow(script.game)));
+    HandleControlEvent(script.game, {"LetsOpen", row.value_or(AutoRow(script.game))}, ControlEvent::Click);
 }
 
 void CancelCommand(Script& script, const Words& words) {
     RequireWords(words, 0, 0, "cancel");
-    CancelEntry(script.game);
+    HandleControlEvent(script.game, {"LetsClose"}, ControlEvent::Click);
 }
 
 void SaveCommand(Script& script, const Words& words) {

@@ -12,6 +12,7 @@
 #include "core/text_file.h"
 #include "game/game.h"
 #include "model/accessories.h"
+#include "model/fighter_fields.h"
 #include "model/proficiency.h"
 #include "model/weapons.h"
 
@@ -242,6 +243,34 @@ std::string EntryLine(const ListEntry& entry) {
     return entry.text + (code < 10 ? "0" : "") + Num(code);
 }
 
+// The lines a field takes in the fighter file: its text, its number, or one number per byte.
+std::vector<std::string> FileLines(const FighterField& field, const FighterTable& f, SlotIndex slot) {
+    switch (field.kind) {
+    case FieldKind::Number:
+        return {Num(field.get(f, slot))};
+    case FieldKind::Text:
+        return {field.text(f, slot)};
+    default: {
+        std::vector<std::string> lines;
+        for (const std::uint8_t byte : field.bytesOf(f, slot)) lines.push_back(Num(byte));
+        return lines;
+    }
+    }
+}
+
+// Lines 11 to 32: every field the fighter table saves, each at its own line.
+void AddFieldLines(const FighterTable& f, SlotIndex slot, std::vector<std::string>& lines) {
+    const std::size_t first = lines.size();
+    for (const FighterField& field : FighterFields()) {
+        if (field.fileLine == 0) continue;
+        std::size_t at = first + static_cast<std::size_t>(field.fileLine - kWeaponLine);
+        for (std::string& line : FileLines(field, f, slot)) {
+            if (lines.size() <= at) lines.resize(at + 1);
+            lines[at++] = std::move(line);
+        }
+    }
+}
+
 } // namespace
 
 ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
@@ -359,7 +388,6 @@ std::string FighterFileTarget(std::string_view filePath) {
 
 std::optional<std::string> BuildFighterText(const Game& game, SlotIndex slot,
                                             const std::string& picturePath) {
-    const FighterTable& f = game.f;
     const auto s = static_cast<std::size_t>(slot);
     std::vector<std::string> lines{picturePath};
 
@@ -367,17 +395,7 @@ std::optional<std::string> BuildFighterText(const Game& game, SlotIndex slot,
     for (std::size_t i = 0; i < static_cast<std::size_t>(kLastItemLine); ++i)
         lines.push_back(i < items.size() ? EntryLine(items[i]) : std::string(kNoItem));
 
-    lines.push_back(f.weapon[s]);
-    lines.push_back(Num(f.equippedKind[s]));
-    lines.push_back(f.accessory[s]);
-    for (const std::uint8_t p : f.proficiency[s]) lines.push_back(Num(p));
-    for (const std::int64_t value :
-         {std::int64_t{f.baseLevel[s]}, std::int64_t{f.baseElement[s]}, std::int64_t{f.baseMaxHp[s]},
-          std::int64_t{f.baseMaxMp[s]}, std::int64_t{f.baseAttack[s]}, std::int64_t{f.baseDefense[s]},
-          std::int64_t{f.baseSpeed[s]}, std::int64_t{f.baseSpirit[s]}})
-        lines.push_back(Num(value));
-    lines.push_back(f.digitCode[s]);
-    for (const std::int16_t sum : {f.redSum[s], f.greenSum[s], f.blueSum[s]}) lines.push_back(Num(sum));
+    AddFieldLines(game.f, slot, lines);
 
     // The commands between the basic command and the four fixed ones are the fighter's own.
     const std::vector<ListEntry>& commands = game.form.Command[s].entries;

@@ -57,9 +57,11 @@ struct MenuBar {
     static constexpr std::size_t kPlaces = 512;
     std::array<Place, kPlaces> found{};
 
-    // FNV-1a over the name and the index: where an item stood is looked up by this number.
+    // FNV-1a over the name and the index: where an item stood is looked up by this number. The loop
+    // is unrolled so that, for a literal name, the compiler folds the whole digest to a constant.
     static constexpr std::uint64_t Digest(std::string_view name, int index) {
         std::uint64_t digest = 0xCBF29CE484222325ull;
+#pragma GCC unroll 32
         for (const char c : name) digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
         return (digest ^ static_cast<std::uint32_t>(index)) * 0x100000001B3ull;
     }

@@ -15,12 +15,8 @@
 
 namespace vk2 {
 
-struct Game {
-    Game(Platform& platform, Random& random) : platform(platform), random(random) {}
-
-    Platform& platform;
-    Random& random;
-
+// Everything the game holds apart from the outside world it talks to.
+struct GameState {
     FighterTable f;
     Form form;
 
@@ -70,6 +66,17 @@ struct Game {
         const int named = comboSetting / 11;
         return named <= 2 ? named : std::max(form.menus.checkedIndex("mnuFiritem"), 0);
     }
+};
+
+struct Game : GameState {
+    Game(Platform& platform, Random& random) : platform(platform), random(random) {}
+
+    Platform& platform;
+    Random& random;
+
+    // Puts every field back as a new game has it. A run of many battles or fuzz inputs plays each on
+    // one game: the strings and lists keep their memory, and the form is not laid out again.
+    void reset();
 };
 
 // "On the field" is the visibility of the fighter's picture.

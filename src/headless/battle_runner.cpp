@@ -24,6 +24,11 @@ class CapturingPlatform final : public Platform {
     explicit CapturingPlatform(Platform& inner) : inner_(inner) {}
 
     void attach(const Game& game) { game_ = &game; }
+    // Before the next battle's entries: its boxes start empty, and nothing is read until it starts.
+    void detach() {
+        game_ = nullptr;
+        for (std::string& seen : seen_) seen.clear();
+    }
     void pause(int ms) override {
         if (!betweenAnimationFrames()) capture();
         inner_.pause(ms);
@@ -38,13 +43,18 @@ class CapturingPlatform final : public Platform {
     // Appends the lines that appeared since the last look, and notes who acts as soon as a turn
     // has been handed out.
     void capture();
+    // The list of lines keeps its memory from turn to turn.
     void startTurn(int number) {
+        auto lines = std::move(current_.lines);
+        lines.clear();
         current_ = TurnRecord{};
         current_.turn = number;
+        current_.lines = std::move(lines);
     }
-    TurnRecord finishTurn() {
+    // What the turn showed; valid until the next turn starts.
+    const TurnRecord& finishTurn() {
         capture();
-        return std::move(current_);
+        return current_;
     }
 
   private:
@@ -190,16 +200,29 @@ void AnalysedPictures::store(const std::string& path, const Game& game) {
     candidates_[path] = std::move(candidate);
 }
 
-BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer,
-                       AnalysedPictures* analysed) {
+// The game a runner plays on, with the platform that reads its boxes and its random source.
+struct BattleRunner::Table {
+    explicit Table(Platform& files) : platform(files) {}
+    CapturingPlatform platform;
+    SeededRandom random{1};
+    Game game{platform, random};
+};
+
+BattleRunner::BattleRunner(Platform& files) : table_(std::make_unique<Table>(files)) {}
+BattleRunner::~BattleRunner() = default;
+
+BattleResult BattleRunner::play(const BattleSetup& setup, const BattleObserver& observer,
+                                AnalysedPictures* analysed) {
     BattleResult result;
     if (setup.left.empty() || setup.left.size() > 3 || setup.right.empty() || setup.right.size() > 3) {
         result.problem = "each side takes one to three pictures";
         return result;
     }
-    CapturingPlatform platform(files);
-    SeededRandom random(setup.seed);
-    Game game(platform, random);
+    CapturingPlatform& platform = table_->platform;
+    Game& game = table_->game;
+    platform.detach();
+    table_->random = SeededRandom(setup.seed);
+    game.reset();
     if (MenuItem* booty = game.form.menus.find("mnuBooty")) booty->checked = setup.booty;
     for (const auto& [pictures, side] : {std::pair{&setup.left, 0}, std::pair{&setup.right, 1}}) {
         if (std::string problem = EnterSide(game, *pictures, side, analysed); !problem.empty()) {
@@ -207,7 +230,9 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
             return result;
         }
     }
-    platform.attach(game);
+    // The boxes are read only for someone who reads the turns: a run that only counts endings (a
+    // league, a benchmark) plays without them.
+    if (observer.turn) platform.attach(game);
     StartBattle(game);
     while (game.phase != kPhaseNoBattle) {
         if (result.turns == setup.maxTurns) {
@@ -216,7 +241,7 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
         }
         platform.startTurn(++result.turns);
         BattleClockTick(game);
-        const TurnRecord record = platform.finishTurn();
+        const TurnRecord& record = platform.finishTurn();
         if (observer.turn) observer.turn(record);
         if (observer.afterTick) observer.afterTick(game);
         if (IsTurnPhase(game.phase)) {
@@ -228,6 +253,11 @@ BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleOb
     // A battle stopped by the turn limit was fought all the same: its growth is kept too.
     if (setup.save) result.saved = SaveFighter(game, kBothSidesItem);
     return result;
+}
+
+BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer,
+                       AnalysedPictures* analysed) {
+    return BattleRunner(files).play(setup, observer, analysed);
 }
 
 std::string EndingText(const BattleResult& result) {

@@ -74,8 +74,26 @@ class AnalysedPictures {
     std::unordered_map<std::string, std::unique_ptr<Candidate>> candidates_;
 };
 
-// Plays the battle; `files` reads the pictures (the disk, or pictures a test made in memory).
-// With `analysed`, each picture is analysed once for all the battles that share it.
+// Plays many battles on one game, built once and put back as new before each battle: the same
+// results as a fresh game for every battle, without laying out a form each time. `files` reads
+// the pictures (the disk, or pictures a test made in memory).
+class BattleRunner {
+  public:
+    explicit BattleRunner(Platform& files);
+    ~BattleRunner();
+    BattleRunner(const BattleRunner&) = delete;
+    BattleRunner& operator=(const BattleRunner&) = delete;
+
+    // With `analysed`, each picture is analysed once for all the battles that share it.
+    BattleResult play(const BattleSetup& setup, const BattleObserver& observer = {},
+                      AnalysedPictures* analysed = nullptr);
+
+  private:
+    struct Table;
+    std::unique_ptr<Table> table_;
+};
+
+// Plays one battle on a game of its own.
 BattleResult RunBattle(const BattleSetup& setup, Platform& files, const BattleObserver& observer = {},
                        AnalysedPictures* analysed = nullptr);
 

@@ -125,6 +125,7 @@ void League::playPairing(std::size_t p) {
 std::string League::play(const Pairing& pairing, std::vector<std::string>& left,
                          std::vector<std::string>& right) {
     headless::HeadlessPlatform platform;
+    headless::BattleRunner runner(platform);
     const auto paths = [this](const Entrant& entrant, std::vector<std::string>& into) {
         into.clear();
         for (const std::size_t m : entrant.members) into.push_back(roster_->fighters[m].path);
@@ -140,7 +141,7 @@ std::string League::play(const Pairing& pairing, std::vector<std::string>& left,
             setup.right = right;
             setup.seed = static_cast<std::uint64_t>(seed);
             setup.maxTurns = options_.maxTurns;
-            played += EndingCode(headless::RunBattle(setup, platform, {}, roster_->made.get()).ending);
+            played += EndingCode(runner.play(setup, {}, roster_->made.get()).ending);
             ++battlesDone_;
         }
     }

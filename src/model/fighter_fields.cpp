@@ -23,7 +23,9 @@ template <typename Value> constexpr FieldKind KindOf() {
         return FieldKind::Bytes;
 }
 
-template <auto Member> constexpr FighterField Field(std::string_view name, unsigned groups = 0) {
+template <auto Member>
+constexpr FighterField Field(std::string_view name, unsigned groups = 0, int fileLine = 0,
+                             ProfileKey profile = {}) {
     using Value = FieldValue<Member>;
     FighterField row{name,
                      KindOf<Value>(),
@@ -39,7 +41,11 @@ template <auto Member> constexpr FighterField Field(std::string_view name, unsig
                      nullptr,
                      0,
                      [](const FighterTable& f) -> const void* { return &(f.*Member); },
-                     sizeof(FieldArray<Member>)};
+                     sizeof(FieldArray<Member>),
+                     nullptr,
+                     nullptr,
+                     fileLine,
+                     profile};
     if constexpr (std::is_integral_v<Value>) {
         row.get = [](const FighterTable& f, SlotIndex s) -> std::int64_t { return (f.*Member)[s]; };
         row.set = [](FighterTable& f, SlotIndex s, std::int64_t v) {
@@ -47,8 +53,13 @@ template <auto Member> constexpr FighterField Field(std::string_view name, unsig
         };
         row.min = std::numeric_limits<Value>::min();
         row.max = std::numeric_limits<Value>::max();
-    } else if constexpr (!std::is_same_v<Value, std::string>) {
+    } else if constexpr (std::is_same_v<Value, std::string>) {
+        row.text = [](const FighterTable& f, SlotIndex s) -> const std::string& { return (f.*Member)[s]; };
+    } else {
         row.values = [](FighterTable& f, SlotIndex s) { return (f.*Member)[s].data(); };
+        row.bytesOf = [](const FighterTable& f, SlotIndex s) {
+            return std::span<const std::uint8_t>((f.*Member)[s]);
+        };
         row.size = static_cast<int>(std::tuple_size_v<Value>);
     }
     return row;
@@ -69,53 +80,59 @@ constexpr FighterField StatusCounters() {
             nullptr,
             kCounters,
             [](const FighterTable& f) -> const void* { return &f.statusCounters; },
-            sizeof(FighterTable::statusCounters)};
+            sizeof(FighterTable::statusCounters),
+            nullptr,
+            nullptr,
+            0,
+            {}};
 }
 
-// name, groups
+// name, groups, the fighter file's line, the profile's part and key
 constexpr std::array kFields{
     Field<&FighterTable::filePath>("filePath", kProfileField),
-    Field<&FighterTable::pictureWidth>("pictureWidth", kProfileField),
-    Field<&FighterTable::pictureHeight>("pictureHeight", kProfileField),
-    Field<&FighterTable::redSum>("redSum", kProfileField),
-    Field<&FighterTable::greenSum>("greenSum", kProfileField),
-    Field<&FighterTable::blueSum>("blueSum", kProfileField),
-    Field<&FighterTable::digitCode>("digitCode", kProfileField),
-    Field<&FighterTable::level>("level", kProfileField),
-    Field<&FighterTable::element>("element", kProfileField),
-    Field<&FighterTable::baseLevel>("baseLevel"),
-    Field<&FighterTable::baseElement>("baseElement"),
-    Field<&FighterTable::baseMaxHp>("baseMaxHp", kProfileField),
-    Field<&FighterTable::equipHp>("equipHp", kProfileField),
+    Field<&FighterTable::pictureWidth>("pictureWidth", kProfileField, 0, {ProfileSection::Identity, "width"}),
+    Field<&FighterTable::pictureHeight>("pictureHeight", kProfileField, 0,
+                                        {ProfileSection::Identity, "height"}),
+    Field<&FighterTable::redSum>("redSum", kProfileField, 30, {ProfileSection::Identity, "red_sum"}),
+    Field<&FighterTable::greenSum>("greenSum", kProfileField, 31, {ProfileSection::Identity, "green_sum"}),
+    Field<&FighterTable::blueSum>("blueSum", kProfileField, 32, {ProfileSection::Identity, "blue_sum"}),
+    Field<&FighterTable::digitCode>("digitCode", kProfileField, 29, {ProfileSection::Identity, "digit_code"}),
+    Field<&FighterTable::element>("element", kProfileField, 0, {ProfileSection::Identity, "element"}),
+    Field<&FighterTable::level>("level", kProfileField, 0, {ProfileSection::Identity, "level"}),
+    Field<&FighterTable::baseLevel>("baseLevel", 0, 21),
+    Field<&FighterTable::baseElement>("baseElement", 0, 22),
+    Field<&FighterTable::baseMaxHp>("baseMaxHp", kProfileField, 23, {ProfileSection::Base, "max_hp"}),
+    Field<&FighterTable::equipHp>("equipHp", kProfileField, 0, {ProfileSection::Equip, "max_hp"}),
     Field<&FighterTable::hpMod>("hpMod", kBattleModifier),
-    Field<&FighterTable::maxHp>("maxHp", kProfileField),
-    Field<&FighterTable::baseMaxMp>("baseMaxMp", kProfileField),
-    Field<&FighterTable::equipMp>("equipMp", kProfileField),
+    Field<&FighterTable::maxHp>("maxHp", kProfileField, 0, {ProfileSection::Effective, "max_hp"}),
+    Field<&FighterTable::baseMaxMp>("baseMaxMp", kProfileField, 24, {ProfileSection::Base, "max_mp"}),
+    Field<&FighterTable::equipMp>("equipMp", kProfileField, 0, {ProfileSection::Equip, "max_mp"}),
     Field<&FighterTable::mpMod>("mpMod", kBattleModifier),
-    Field<&FighterTable::maxMp>("maxMp", kProfileField),
-    Field<&FighterTable::baseAttack>("baseAttack", kProfileField),
-    Field<&FighterTable::equipAttack>("equipAttack", kProfileField),
+    Field<&FighterTable::maxMp>("maxMp", kProfileField, 0, {ProfileSection::Effective, "max_mp"}),
+    Field<&FighterTable::baseAttack>("baseAttack", kProfileField, 25, {ProfileSection::Base, "attack"}),
+    Field<&FighterTable::equipAttack>("equipAttack", kProfileField, 0, {ProfileSection::Equip, "attack"}),
     Field<&FighterTable::attackMod>("attackMod", kBattleModifier),
-    Field<&FighterTable::attack>("attack", kProfileField),
-    Field<&FighterTable::baseDefense>("baseDefense", kProfileField),
-    Field<&FighterTable::equipDefense>("equipDefense", kProfileField),
+    Field<&FighterTable::attack>("attack", kProfileField, 0, {ProfileSection::Effective, "attack"}),
+    Field<&FighterTable::baseDefense>("baseDefense", kProfileField, 26, {ProfileSection::Base, "defense"}),
+    Field<&FighterTable::equipDefense>("equipDefense", kProfileField, 0, {ProfileSection::Equip, "defense"}),
     Field<&FighterTable::defenseMod>("defenseMod", kBattleModifier),
-    Field<&FighterTable::defense>("defense", kProfileField),
-    Field<&FighterTable::baseSpeed>("baseSpeed", kProfileField),
-    Field<&FighterTable::equipSpeed>("equipSpeed", kProfileField),
+    Field<&FighterTable::defense>("defense", kProfileField, 0, {ProfileSection::Effective, "defense"}),
+    Field<&FighterTable::baseSpeed>("baseSpeed", kProfileField, 27, {ProfileSection::Base, "speed"}),
+    Field<&FighterTable::equipSpeed>("equipSpeed", kProfileField, 0, {ProfileSection::Equip, "speed"}),
     Field<&FighterTable::speedMod>("speedMod", kBattleModifier),
-    Field<&FighterTable::speed>("speed", kProfileField),
-    Field<&FighterTable::baseSpirit>("baseSpirit", kProfileField),
-    Field<&FighterTable::equipSpirit>("equipSpirit", kProfileField),
+    Field<&FighterTable::speed>("speed", kProfileField, 0, {ProfileSection::Effective, "speed"}),
+    Field<&FighterTable::baseSpirit>("baseSpirit", kProfileField, 28, {ProfileSection::Base, "spirit"}),
+    Field<&FighterTable::equipSpirit>("equipSpirit", kProfileField, 0, {ProfileSection::Equip, "spirit"}),
     Field<&FighterTable::spiritMod>("spiritMod", kBattleModifier),
-    Field<&FighterTable::spirit>("spirit", kProfileField),
-    Field<&FighterTable::affinity>("affinity"),
-    Field<&FighterTable::weaponElements>("weaponElements"),
-    Field<&FighterTable::proficiency>("proficiency"),
-    Field<&FighterTable::weapon>("weapon"),
-    Field<&FighterTable::equippedKind>("equippedKind"),
-    Field<&FighterTable::accessory>("accessory"),
-    Field<&FighterTable::longReach>("longReach"),
+    Field<&FighterTable::spirit>("spirit", kProfileField, 0, {ProfileSection::Effective, "spirit"}),
+    Field<&FighterTable::affinity>("affinity", 0, 0, {ProfileSection::Elements, "affinity"}),
+    Field<&FighterTable::weaponElements>("weaponElements", 0, 0,
+                                         {ProfileSection::Elements, "weapon_elements"}),
+    Field<&FighterTable::proficiency>("proficiency", 0, 14, {ProfileSection::Equipment, "proficiency"}),
+    Field<&FighterTable::weapon>("weapon", 0, 11, {ProfileSection::Equipment, "weapon"}),
+    Field<&FighterTable::equippedKind>("equippedKind", 0, 12, {ProfileSection::Equipment, "equipped_kind"}),
+    Field<&FighterTable::accessory>("accessory", 0, 13, {ProfileSection::Equipment, "accessory"}),
+    Field<&FighterTable::longReach>("longReach", 0, 0, {ProfileSection::Reach, "long_reach"}),
     StatusCounters(),
     Field<&FighterTable::tension>("tension"),
     Field<&FighterTable::learnedCount>("learnedCount"),

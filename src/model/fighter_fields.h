@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/fighter_table.h"
@@ -23,6 +24,24 @@ enum class FieldKind {
 enum FieldGroup : unsigned {
     kProfileField = 1u << 0,   // the candidate's profile: copied from the preview slot as it enters
     kBattleModifier = 1u << 1, // a battle's change to an ability: cleared as a fighter enters
+};
+
+// The sections of the candidate's profile, in the order it shows them; the fields of a section follow
+// the order of the table.
+enum class ProfileSection {
+    None,     // not shown
+    Identity, // the picture's size and sums, the digit code, the element and the level
+    Equipment,
+    Base,
+    Elements,
+    Equip,
+    Effective,
+    Reach,
+};
+
+struct ProfileKey {
+    ProfileSection section = ProfileSection::None;
+    std::string_view key{};
 };
 
 struct FighterField {
@@ -44,6 +63,14 @@ struct FighterField {
     // the fighter table whole.
     const void* (*address)(const FighterTable&);
     std::size_t bytes;
+    // Texts and bytes read as they are, for the fighter file and the profile.
+    const std::string& (*text)(const FighterTable&, SlotIndex);
+    std::span<const std::uint8_t> (*bytesOf)(const FighterTable&, SlotIndex);
+    // The line of the fighter file the field is saved at (bytes: the first of one line per byte),
+    // 0 for a field the file does not hold.
+    int fileLine;
+    // Where the candidate's profile of the command line shows the field.
+    ProfileKey profile;
 
     bool in(FieldGroup group) const { return (groups & group) != 0; }
 };

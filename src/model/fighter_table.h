@@ -28,8 +28,8 @@ struct FighterTable {
     PerSlot<std::int16_t> greenSum{};
     PerSlot<std::int16_t> blueSum{};
     PerSlot<std::string> digitCode{};
-    PerSlot<std::uint8_t> level{};
     PerSlot<std::uint8_t> element{};
+    PerSlot<std::uint8_t> level{};
     PerBattleSlot<std::uint8_t> baseLevel{};
     PerBattleSlot<std::uint8_t> baseElement{};
 

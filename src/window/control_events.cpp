@@ -14,6 +14,7 @@
 #include "game/command_catalogue.h"
 #include "game/equipment.h"
 #include "game/game.h"
+#include "game/item_descriptions.h"
 #include "game/layout.h"
 #include "game/panel.h"
 #include "play/manual_input.h"
@@ -73,21 +74,24 @@ void ClearMarks(Game& game, int, const EventArgs&) {
     ClearTargetMarks(game);
 }
 
-// A list's entry chosen by the player: it becomes the selection, then the list's Click runs.
+// A list's entry chosen by the player becomes its selection, and then the list's Click runs, as it
+// does after every change of a list's selection.
+void ChooseEntry(Game& game, ListBox& list, const ControlId& id, int index) {
+    if (index < 0 || index >= list.count()) return;
+    list.selected = index;
+    HandleControlEvent(game, id, ControlEvent::Click);
+}
+
 void ChooseCommand(Game& game, int slot, const EventArgs& args) {
-    ListBox& list = game.form.Command[static_cast<SlotIndex>(slot)];
-    if (args.value < 0 || args.value >= list.count()) return;
-    list.selected = args.value;
-    if (IsBattleSlot(slot)) ShowCommandDescription(game, static_cast<SlotIndex>(slot));
+    ChooseEntry(game, game.form.Command[static_cast<SlotIndex>(slot)], {"Command", slot}, args.value);
 }
 
 void ChooseItem(Game& game, int slot, const EventArgs& args) {
-    if (args.value >= 0 && args.value < game.form.Item[static_cast<SlotIndex>(slot)].count())
-        SelectItemEntry(game, static_cast<SlotIndex>(slot), args.value);
+    ChooseEntry(game, game.form.Item[static_cast<SlotIndex>(slot)], {"Item", slot}, args.value);
 }
 
 void ChoosePreviewItem(Game& game, int, const EventArgs& args) {
-    if (args.value >= 0 && args.value < game.form.ItemPrev.count()) game.form.ItemPrev.selected = args.value;
+    ChooseEntry(game, game.form.ItemPrev, {"ItemPrev"}, args.value);
 }
 
 // Dir1: a subfolder of the folder shown, or the folder above it.
@@ -169,10 +173,12 @@ constexpr std::array kEventRows{
     EventRow{"ViewFrame", ControlEvent::Drop, Slots::Battle, DropOnFrame},
     EventRow{"ViewUnder", ControlEvent::Drop, Slots::Battle, DropOnFrame},
     EventRow{"Command", ControlEvent::Change, Slots::Any, ChooseCommand},
+    EventRow{"Command", ControlEvent::Click, Slots::Battle, OnIndex<ShowCommandDescription>},
     EventRow{"Command", ControlEvent::MouseUp, Slots::Battle, OnIndex<OpenItemList>},
     EventRow{"Command", ControlEvent::KeyPress, Slots::Battle, OnIndexKey<CommandListKey>},
     EventRow{"Command", ControlEvent::MouseMove, Slots::Battle, ClearMarks},
     EventRow{"Item", ControlEvent::Change, Slots::Battle, ChooseItem},
+    EventRow{"Item", ControlEvent::Click, Slots::Battle, OnIndex<ShowItemDescription>},
     EventRow{"Item", ControlEvent::MouseUp, Slots::Battle, OnIndex<ClickItemEntry>},
     EventRow{"Item", ControlEvent::KeyPress, Slots::Battle, OnIndexKey<ItemListKey>},
     EventRow{"Item", ControlEvent::MouseMove, Slots::Battle, ClearMarks},
@@ -262,6 +268,11 @@ bool HandleControlEvent(Game& game, const ControlId& id, ControlEvent event, con
         return true;
     }
     return false;
+}
+
+bool TakesEventAt(const ControlId& id, ControlEvent event) {
+    return FindRow(id, event) != nullptr ||
+           (event == ControlEvent::KeyPress && Contains(kPanelKeyControls, id.name));
 }
 
 bool TakesEvent(std::string_view name, ControlEvent event) {

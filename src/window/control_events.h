@@ -36,6 +36,9 @@ bool HandleControlEvent(Game& game, const ControlId& id, ControlEvent event, con
 // accepts drops only where something listens.
 bool TakesEvent(std::string_view name, ControlEvent event);
 
+// Whether the control with this identity, at its index, has a handler for `event`.
+bool TakesEventAt(const ControlId& id, ControlEvent event);
+
 // Every control name the event tables handle an event of, for the check that the form has each.
 std::vector<std::string_view> ControlsWithEvents();
 

@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -24,7 +24,7 @@ constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kSecondFoe = 4;
 constexpr SlotIndex kThirdFoe = 5;
 
-class AfflictionTest : public ::testing::Test {
+class AfflictionTest : public test::BattleTest {
   protected:
     AfflictionTest() {
         game.partySize = {2, 3};
@@ -43,13 +43,6 @@ class AfflictionTest : public ::testing::Test {
         for (SlotIndex s : {kFoe, kSecondFoe, kThirdFoe}) Mark(s);
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
-    void Mark(SlotIndex s) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = kWhite;
-    }
-
     // Casts and returns the target the effect ended on.
     SlotIndex Cast(const std::string& command, SlotIndex target = kFoe) {
         std::string key = command;
@@ -57,17 +50,7 @@ class AfflictionTest : public ::testing::Test {
         return target;
     }
 
-    void Roll(int index, int of) {
-        t.random.push((static_cast<float>(index) + 0.5f) / static_cast<float>(of));
-    }
-
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-    std::uint8_t Counter(SlotIndex s, int k) const { return f.counter(s, k); }
     const std::vector<int>& Sounds() const { return t.platform.sounds; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // A full guard turns an affliction into "ミス！" and nothing else; some effects still show their
@@ -267,8 +250,8 @@ TEST_F(AfflictionTest, ScarletSkyMaddensEveryoneUnguarded) {
 
 TEST_F(AfflictionTest, WanderingInsanityPicksAMarkedVictimAndRedirectsTheAction) {
     game.form.Cursor[kFoe].visible = false;
-    Roll(1, 6);          // slot 1: not marked, drawn again
-    Roll(kSecondFoe, 6); // marked
+    RollInPart(1, 6);          // slot 1: not marked, drawn again
+    RollInPart(kSecondFoe, 6); // marked
     EXPECT_EQ(Cast("ワン"), kSecondFoe);
     EXPECT_EQ(Counter(kSecondFoe, kMadnessCounter), 100);
     EXPECT_EQ(Box(kSecondFoe), "狂気に駆られた！\r\n");

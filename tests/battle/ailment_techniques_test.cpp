@@ -8,7 +8,7 @@
 #include "game/elements.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -20,7 +20,7 @@ constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kSecondFoe = 4;
 constexpr SlotIndex kGreyFoe = 5;
 
-class AilmentTest : public ::testing::Test {
+class AilmentTest : public test::BattleTest {
   protected:
     AilmentTest() {
         game.partySize = {1, 3};
@@ -43,29 +43,13 @@ class AilmentTest : public ::testing::Test {
         game.form.Command[kActor].selected = 0;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
-    void Mark(SlotIndex s, Colour colour) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = colour;
-    }
-
-    void Roll(int r) { t.random.push(static_cast<float>(r) / 16.0f); }
-
     // The technique's own roll r first, then the further rolls it draws.
     void Use(const std::string& command, int r, std::vector<int> more = {}, SlotIndex target = kFoe) {
-        Roll(r);
-        for (int roll : more) Roll(roll);
+        RollOf(r);
+        for (int roll : more) RollOf(roll);
         std::string key = command;
         ExecuteTechnique(game, kActor, target, key);
     }
-
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-    std::uint8_t Counter(SlotIndex s, int k) const { return f.counter(s, k); }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // --- Sleep --------------------------------------------------------------------------------------

@@ -15,7 +15,7 @@
 #include "game/game.h"
 #include "game/stats.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -25,7 +25,7 @@ constexpr SlotIndex kTarget = 3;
 constexpr int kFullHp = 9999;
 
 // Two fighters of spirit 100, neither weak nor resistant to anything, at tension 50.
-class AlterationTest : public ::testing::Test {
+class AlterationTest : public test::BattleTest {
   protected:
     AlterationTest() {
         test::PutAllOnField(game);
@@ -41,14 +41,12 @@ class AlterationTest : public ::testing::Test {
         game.actionKind = 2;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     // The technique roll r comes first, then the technique's own draws. Returns the key as the
     // technique leaves it.
     std::string Use(const std::string& key, int r, const std::vector<float>& draws = {}) {
         for (TextBox& box : game.form.Message) box.text.clear();
         t.platform.sounds.clear();
-        t.random.push(static_cast<float>(r) / 16);
+        RollOf(r);
         for (float u : draws) t.random.push(u);
         SlotIndex target = kTarget;
         std::string used = key;
@@ -56,15 +54,10 @@ class AlterationTest : public ::testing::Test {
         return used;
     }
 
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
     bool Played(int sound) const {
         return std::find(t.platform.sounds.begin(), t.platform.sounds.end(), sound) !=
                t.platform.sounds.end();
     }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // The roll's two low bits pick the stat; its tens digit in counter 11 names it, the units digit

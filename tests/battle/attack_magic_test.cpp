@@ -15,7 +15,7 @@
 #include "game/elements.h"
 #include "game/game.h"
 #include "game/item_descriptions.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -25,9 +25,8 @@ namespace {
 constexpr SlotIndex kCaster = 0;
 constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kOtherFoe = 4;
-constexpr float kMidRoll = 0.5f;
 
-struct Arena {
+struct Arena : test::Battle {
     Arena() {
         for (SlotIndex s = 0; s < kBattleSlots; ++s) {
             game.form.ViewUnder[s].visible = false;
@@ -71,10 +70,6 @@ struct Arena {
         ShowItemDescription(game, kCaster);
     }
 
-    void Roll(int n) {
-        for (int i = 0; i < n; ++i) t.random.push(kMidRoll);
-    }
-
     void Cast(const std::string& key) {
         SlotIndex target = kFoe;
         std::string k = key;
@@ -82,11 +77,6 @@ struct Arena {
     }
 
     std::string Hp(SlotIndex s) const { return game.form.HP[s].text; }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 class AttackMagicTest : public ::testing::Test, protected Arena {
@@ -111,7 +101,7 @@ Colour ColourOf(Tint tint) {
 struct Reference : Arena {
     explicit Reference(const Expected& e, int rolls) {
         e.item ? ChooseItem(e.name) : Choose(e.name);
-        Roll(rolls);
+        MidRolls(rolls);
         ResolveAttack(game, kCaster, kFoe, e.power, e.flags);
     }
 };
@@ -139,7 +129,7 @@ TEST_F(AttackMagicTest, EachSpellAnimatesThenStrikesWithItsPowerAndFlags) {
         const Reference reference(e, group ? 2 : 1);
         Arena cast;
         e.item ? cast.ChooseItem(e.name) : cast.Choose(e.name);
-        cast.Roll(group ? 2 : 1);
+        cast.MidRolls(group ? 2 : 1);
         cast.Cast(Left(e.name, 2));
 
         EXPECT_EQ(cast.t.random.unused(), 0u);
@@ -181,7 +171,7 @@ TEST_F(AttackMagicTest, MegidoSpendsAllMpForHalfItAsPower) {
         Arena cast;
         cast.Choose("メギド");
         SetMp(cast.game, kCaster, mp);
-        cast.Roll(2);
+        cast.MidRolls(2);
         cast.Cast("メギ");
         Reference reference({"メギド", false, mp / 2 + 20, kEveryMarkedSlot, std::nullopt}, 2);
         EXPECT_EQ(cast.Hp(kFoe), reference.Hp(kFoe));
@@ -233,7 +223,7 @@ TEST_F(AttackMagicTest, PrideBreakLowersTheLevelOfALowLevelTargetItHits) {
         cast.Choose("プライドブレイク");
         cast.f.level[kFoe] = static_cast<std::uint8_t>(c.level);
         cast.f.counter(kFoe, kHiddenCounter) = c.hidden ? 3 : 0;
-        cast.Roll(1);
+        cast.MidRolls(1);
         cast.Cast("プラ");
         EXPECT_EQ(cast.f.level[kFoe], c.after);
         const std::string line = "レベル" + Str(c.after) + "にダウン。\r\n";
@@ -248,7 +238,7 @@ TEST_F(AttackMagicTest, PrideBreakLowersTheLevelOfALowLevelTargetItHits) {
 TEST_F(AttackMagicTest, LiquidNitrogenCutsDefenceBySpirit) {
     Choose("液体窒素");
     f.spirit[kCaster] = 85;
-    Roll(1);
+    MidRolls(1);
     Cast("液体");
     EXPECT_EQ(f.defenseMod[kFoe], -30); // 22 + Int(8.5)
     EXPECT_TRUE(EndsWith(Box(kFoe), " のダメージ！\r\n守備力 30 ダウン。")) << Box(kFoe);
@@ -261,7 +251,7 @@ TEST_F(AttackMagicTest, BioStingPoisonsUnlessTheTargetIsGuarded) {
         cast.Choose("バイオスティング");
         ASSERT_GE(cast.game.actionCode, 100);
         cast.f.counter(kFoe, kStatusGuardCounter) = static_cast<std::uint8_t>(guard);
-        cast.Roll(1);
+        cast.MidRolls(1);
         cast.Cast("バイ");
         EXPECT_EQ(cast.t.platform.sounds.front(), 0);
         EXPECT_EQ(cast.f.counter(kFoe, kPoisonCounter), guard < 2 ? 4 : 0);
@@ -274,7 +264,7 @@ TEST_F(AttackMagicTest, FuurinkazanTakesOnOnlyTheElementsTheTargetIsWeakTo) {
     Choose("風林火山");
     game.actionElements.fill(1);
     f.affinity[kFoe][kEarth - 1] = kWeak;
-    Roll(1);
+    MidRolls(1);
     Cast("風林");
     EXPECT_EQ(game.actionElements, (ElementCodes{0, 1, 1, 0, 1, 1, 0, 1, 1}));
 
@@ -282,7 +272,7 @@ TEST_F(AttackMagicTest, FuurinkazanTakesOnOnlyTheElementsTheTargetIsWeakTo) {
     reference.Choose("風林火山");
     reference.game.actionElements = game.actionElements;
     reference.f.affinity[kFoe][kEarth - 1] = kWeak;
-    reference.Roll(1);
+    reference.MidRolls(1);
     ResolveAttack(reference.game, kCaster, kFoe, 150, 0);
     EXPECT_EQ(Hp(kFoe), reference.Hp(kFoe));
 }
@@ -337,7 +327,7 @@ TEST_F(AttackMagicTest, GekokujouStrikesOnlyUpward) {
         cast.f.level[kCaster] = static_cast<std::uint8_t>(c.actorLevel);
         cast.f.level[kFoe] = static_cast<std::uint8_t>(c.targetLevel);
         cast.game.form.Message[kFoe].text = "前の行\r\n";
-        cast.Roll(upward ? 1 : 0);
+        cast.MidRolls(upward ? 1 : 0);
         cast.Cast("下剋");
         EXPECT_EQ(cast.t.random.unused(), 0u);
         if (!upward) {
@@ -350,7 +340,7 @@ TEST_F(AttackMagicTest, GekokujouStrikesOnlyUpward) {
         reference.Choose("下剋上");
         reference.f.level[kCaster] = static_cast<std::uint8_t>(c.actorLevel);
         reference.f.level[kFoe] = static_cast<std::uint8_t>(c.targetLevel);
-        reference.Roll(1);
+        reference.MidRolls(1);
         ResolveAttack(reference.game, kCaster, kFoe, 200, 0);
         EXPECT_EQ(cast.Hp(kFoe), reference.Hp(kFoe));
         EXPECT_NE(cast.Hp(kFoe), "5000");
@@ -368,7 +358,7 @@ TEST_F(AttackMagicTest, WingAndFanMoveNobodyAlreadyInTheRowTheyAimFor) {
         Arena cast;
         c.item ? cast.ChooseItem(c.command) : cast.Choose(c.command);
         cast.f.position[kFoe] = static_cast<std::uint8_t>(c.position);
-        cast.Roll(1);
+        cast.MidRolls(1);
         cast.Cast(Left(c.command, 2));
         EXPECT_TRUE(EndsWith(cast.Box(kFoe), " のダメージ！\r\n")) << cast.Box(kFoe);
         EXPECT_EQ(cast.f.position[kFoe], c.position);

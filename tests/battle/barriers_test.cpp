@@ -8,7 +8,7 @@
 #include "battle/targeting.h"
 #include "game/elements.h"
 #include "game/game.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -22,7 +22,7 @@ constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kOtherFoe = 4;
 const std::string kOldLine = "前の行\r\n";
 
-class BarrierTest : public ::testing::Test {
+class BarrierTest : public test::BattleTest {
   protected:
     BarrierTest() {
         for (auto& cursor : game.form.Cursor) cursor.visible = false;
@@ -35,24 +35,10 @@ class BarrierTest : public ::testing::Test {
         }
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
-    void Mark(SlotIndex s, Colour colour = kWhite) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = colour;
-    }
-
     void Cast(const std::string& key, SlotIndex target = kAlly, SlotIndex actor = kCaster) {
         std::string k = key;
         ExecuteSkill(game, actor, target, k);
     }
-
-    std::uint8_t Counter(SlotIndex s, int k) const { return f.counter(s, k); }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 TEST_F(BarrierTest, SingleBarriersLastBySpiritAndSayWhatTheyHalve) {

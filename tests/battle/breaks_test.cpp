@@ -10,7 +10,7 @@
 #include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -19,7 +19,7 @@ constexpr SlotIndex kActor = 0;
 constexpr SlotIndex kTarget = 3;
 constexpr int kLuck = 8; // a luck roll that lets a blow land as an ordinary hit
 
-class BreakTest : public ::testing::Test {
+class BreakTest : public test::BattleTest {
   protected:
     BreakTest() {
         for (SlotIndex s : {kActor, kTarget}) {
@@ -37,8 +37,6 @@ class BreakTest : public ::testing::Test {
         game.actionKind = 2;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     void Arm(SlotIndex s, const std::string& weapon) {
         f.weapon[s] = weapon;
         f.equippedKind[s] = kSword;
@@ -54,7 +52,7 @@ class BreakTest : public ::testing::Test {
 
     // Runs the technique with roll r first, then the further draws; returns the key it leaves.
     std::string Use(const std::string& key, int r, const std::vector<float>& draws = {}) {
-        Roll(r);
+        RollOf(r);
         for (float u : draws) t.random.push(u);
         SlotIndex target = kTarget;
         std::string k = key;
@@ -62,18 +60,12 @@ class BreakTest : public ::testing::Test {
         return k;
     }
 
-    void Roll(int n) { t.random.push(static_cast<float>(n) / 16.0f); }
     static float Luck() { return kLuck / 16.0f; }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
     std::vector<std::string> ItemTexts(SlotIndex s) const {
         std::vector<std::string> texts;
         for (const ListEntry& e : game.form.Item[s].entries) texts.push_back(e.text);
         return texts;
     }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // The weapon goes on a low roll, the accessory on a middling one, and otherwise the actor's own

@@ -10,7 +10,7 @@
 #include "core/colour.h"
 #include "form/menus.h"
 #include "game/game.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -22,7 +22,7 @@ constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kSecondFoe = 4;
 constexpr SlotIndex kGreyFoe = 5;
 
-class CurseTest : public ::testing::Test {
+class CurseTest : public test::BattleTest {
   protected:
     CurseTest() {
         game.partySize = {1, 3};
@@ -39,19 +39,10 @@ class CurseTest : public ::testing::Test {
         Mark(kGreyFoe, Rgb(96, 96, 96));
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
-    void Mark(SlotIndex s, Colour colour) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = colour;
-    }
-
-    void Roll(int r, int sides = 16) { t.random.push(static_cast<float>(r) / static_cast<float>(sides)); }
-
     // The technique's own roll r first, then the further rolls it draws; returns the final target.
     SlotIndex Use(const std::string& command, int r, std::vector<int> more = {}, int sides = 16) {
-        Roll(r);
-        for (int roll : more) Roll(roll, sides);
+        RollOf(r);
+        for (int roll : more) RollOf(roll, sides);
         std::string key = command;
         SlotIndex target = kFoe;
         ExecuteTechnique(game, kActor, target, key);
@@ -63,12 +54,6 @@ class CurseTest : public ::testing::Test {
         game.form.HP[s].text = "1000";
         for (int k = 0; k < kCounters; ++k) f.counter(s, k) = 0;
     }
-
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // --- The contract and the proposition -----------------------------------------------------------

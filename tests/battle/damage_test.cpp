@@ -9,7 +9,7 @@
 #include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -21,7 +21,7 @@ constexpr SlotIndex kAttacker = 0;
 constexpr SlotIndex kTarget = 3;
 constexpr std::uint8_t kNeutral = 3;
 
-struct Duel {
+struct Duel : test::Battle {
     Duel() {
         test::PutOnField(game, {kAttacker, kTarget});
         for (SlotIndex s : {kAttacker, kTarget}) {
@@ -44,13 +44,7 @@ struct Duel {
         game.actionKind = 2;
     }
 
-    void Roll(int luck) { t.random.push(static_cast<float>(luck) / 16.0f); }
     void Attack(int power = 200, int flags = 0) { ResolveAttack(game, kAttacker, kTarget, power, flags); }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 class DamageTest : public ::testing::Test, protected Duel {};
@@ -113,7 +107,7 @@ TEST_F(DamageTest, PhysicalBlows) {
         Duel d;
         c.setup(d);
         d.f.maxHp[kTarget] = 9999;
-        d.Roll(c.luck);
+        d.RollOf(c.luck);
         d.Attack(c.power);
         EXPECT_EQ(d.Box(kTarget), c.targetBox) << c.name;
         EXPECT_EQ(HpOf(d.game, kTarget), c.targetHp) << c.name;
@@ -122,7 +116,7 @@ TEST_F(DamageTest, PhysicalBlows) {
 }
 
 TEST_F(DamageTest, TheWorkedExampleTrainsTheWeaponAndMovesBothTensions) {
-    Roll(8);
+    RollOf(8);
     Attack();
     EXPECT_EQ(f.proficiency[kAttacker][kSword], 51);
     EXPECT_EQ(f.tension[kAttacker], 45);
@@ -133,7 +127,7 @@ TEST_F(DamageTest, TheWorkedExampleTrainsTheWeaponAndMovesBothTensions) {
 
 TEST_F(DamageTest, ACriticalAddsThePositionalBonusAndRaisesTensionTo65) {
     f.tension[kAttacker] = 100; // the critical threshold falls to rounded(10.5) = 10
-    Roll(12);
+    RollOf(12);
     Attack();
     EXPECT_EQ(Box(kTarget), "会心の一撃！\r\n 3832 のダメージ！\r\n");
     EXPECT_EQ(f.tension[kAttacker], 65);
@@ -146,7 +140,7 @@ TEST_F(DamageTest, AMissAfterAMultiHitCommandLeavesABlankBeforeTheLineBreak) {
     game.form.Command[kAttacker] = {{{"五月雨連撃", 0}}, 0};
     game.form.Message[kAttacker].text = "五月雨連撃";
     f.counter(kTarget, kHiddenCounter) = 1;
-    Roll(8);
+    RollOf(8);
     Attack();
     EXPECT_EQ(Box(kTarget), "ミス！ \r\n");
     EXPECT_EQ(t.random.unused(), 0u);
@@ -154,7 +148,7 @@ TEST_F(DamageTest, AMissAfterAMultiHitCommandLeavesABlankBeforeTheLineBreak) {
 
 TEST_F(DamageTest, BonesTechniqueKeepsDamageAboveTheCap) {
     game.form.Message[kAttacker].text = "骨を断つ";
-    Roll(8);
+    RollOf(8);
     Attack(2000);
     EXPECT_EQ(Box(kTarget), " 16328 のダメージ！\r\n");
     EXPECT_EQ(f.tension[kAttacker], 64); // any technique but the plain attack
@@ -164,7 +158,7 @@ TEST_F(DamageTest, BonesTechniqueKeepsDamageAboveTheCap) {
 TEST_F(DamageTest, SpellFormulaWetsTheTargetWithWater) {
     game.actionKind = 0;
     game.actionElements[kWater - 1] = 1;
-    Roll(8);
+    RollOf(8);
     Attack(10);
     // 10 x 100 x 1.048 x 1.56 - 1.1 x 100, rounded down
     EXPECT_EQ(Box(kTarget), " 1524 のダメージ！\r\n");
@@ -181,7 +175,7 @@ TEST_F(DamageTest, ADecoyDrawsASingleTargetSpellAndTakesNoDamage) {
     f.accessory[kDecoy] = "コバルトの的";
     game.form.Message[kDecoy].text = "前の行\r\n";
     game.actionKind = 0;
-    Roll(8);
+    RollOf(8);
     Attack(10);
     EXPECT_EQ(Box(kDecoy), "的が攻撃を引き寄せた！\r\n 0 のダメージ！\r\n");
     EXPECT_EQ(HpOf(game, kDecoy), 5000);
@@ -208,7 +202,7 @@ TEST_F(DamageTest, AProtectorTakesThePhysicalBlow) {
     f.defense[kProtector] = 100;
     SetHp(game, kProtector, 5000);
     f.counter(kTarget, kKarmaCounter) = 10 + kProtector;
-    Roll(8);
+    RollOf(8);
     Attack();
     EXPECT_EQ(Box(kProtector), "攻撃をかばった！\r\n 1711 のダメージ！\r\n");
     EXPECT_EQ(HpOf(game, kProtector), 3289);
@@ -220,7 +214,7 @@ TEST_F(DamageTest, AnElectrifiedTargetShocksTheAttacker) {
     f.counter(kTarget, kElectrifiedCounter) = 2;
     f.counter(kAttacker, kHiddenCounter) = 1;
     f.timeGauge[kTarget] = 250;
-    Roll(8);
+    RollOf(8);
     Attack();
     EXPECT_EQ(Box(kAttacker), "たたかう感電！ 1161 のダメージ！\r\n");
     EXPECT_EQ(HpOf(game, kAttacker), 5000 - 1161);
@@ -233,7 +227,7 @@ TEST_F(DamageTest, AFireBlowDetonatesABomb) {
     game.actionElements[kFire - 1] = 1;
     f.counter(kTarget, kTimeBombCounter) = 3;
     f.timeGauge[kTarget] = 100;
-    Roll(8);
+    RollOf(8);
     Attack();
     EXPECT_EQ(Box(kTarget), " 1711 のダメージ！\r\n爆弾に引火！\r\n爆発！ 4100 のダメージ！\r\n");
     EXPECT_EQ(HpOf(game, kTarget), 0);

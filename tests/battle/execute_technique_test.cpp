@@ -10,7 +10,7 @@
 #include "core/text.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr SlotIndex kActor = 0;
 constexpr SlotIndex kTarget = 3;
 
-class TechniqueFrameTest : public ::testing::Test {
+class TechniqueFrameTest : public test::BattleTest {
   protected:
     TechniqueFrameTest() {
         test::PutAllOnField(game);
@@ -27,18 +27,12 @@ class TechniqueFrameTest : public ::testing::Test {
         game.actionKind = 2;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     // The action's elements as nine digits, 炎 first.
     std::string Elements() const {
         std::string digits;
         for (std::uint8_t e : game.actionElements) digits += static_cast<char>('0' + e);
         return digits;
     }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // Charged means the top tension band and the wielded kind trained above 79; otherwise a roll below
@@ -130,7 +124,7 @@ TEST_F(TechniqueFrameTest, SideWideMoveMarksTheTargetsSide) {
 }
 
 TEST_F(TechniqueFrameTest, UnknownKeyOnlyDrawsTheRoll) {
-    t.random.push(7.0f / 16);
+    RollOf(7);
     SlotIndex target = kTarget;
     std::string key = "ＺＺ";
     ExecuteTechnique(game, kActor, target, key);

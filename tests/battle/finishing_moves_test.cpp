@@ -12,7 +12,7 @@
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -28,7 +28,7 @@ using PerSlotCount = std::array<int, kBattleSlots>;
 // Three a side, everyone standing with full HP, no marks shown. Technique blows never miss by
 // chance, and every blow that lands writes one damage line into its target's box, so the lines
 // in a box count the blows it took.
-class FinishingMoveTest : public ::testing::Test {
+class FinishingMoveTest : public test::BattleTest {
   protected:
     FinishingMoveTest() {
         game.partySize = {3, 3};
@@ -46,8 +46,6 @@ class FinishingMoveTest : public ::testing::Test {
         game.actionKind = 2;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     // The move as the technique frame hands it over: its name in the actor's box and its key. The
     // technique roll r comes first, then the move's own rolls. Returns the target the move left.
     SlotIndex Perform(const std::string& move, SlotIndex target, int r,
@@ -55,14 +53,13 @@ class FinishingMoveTest : public ::testing::Test {
         for (TextBox& box : game.form.Message) box.text.clear();
         game.form.Message[kActor].text = move + "\r\n";
         f.tension[kActor] = 64;
-        t.random.push(static_cast<float>(r) / 16);
+        RollOf(r);
         for (float u : rolls) t.random.push(u);
         std::string key = Left(move, 2);
         ExecuteTechnique(game, kActor, target, key);
         return target;
     }
 
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
     bool Says(SlotIndex s, const std::string& line) const {
         return Box(s).find(line + "\r\n") != std::string::npos;
     }
@@ -89,10 +86,6 @@ class FinishingMoveTest : public ::testing::Test {
         game.form.ViewFrame[s].borderStyle = 0;
         SetHp(game, s, kFullHp);
     }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 TEST_F(FinishingMoveTest, SweepsStrikeEveryStandingMemberOfTheTargetsSide) {

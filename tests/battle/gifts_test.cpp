@@ -9,7 +9,7 @@
 #include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr SlotIndex kActor = 0;
 constexpr SlotIndex kTarget = 1;
 
-class GiftTest : public ::testing::Test {
+class GiftTest : public test::BattleTest {
   protected:
     GiftTest() {
         test::PutOnField(game, {kActor, kTarget});
@@ -29,11 +29,9 @@ class GiftTest : public ::testing::Test {
         game.form.Item[kTarget].add("ＺＺ石", kItemConsumable);
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     // Runs the technique with roll r; returns the key it leaves.
     std::string Use(const std::string& key, int r) {
-        t.random.push(static_cast<float>(r) / 16.0f);
+        RollOf(r);
         SlotIndex target = kTarget;
         std::string k = key;
         ExecuteTechnique(game, kActor, target, k);
@@ -46,12 +44,7 @@ class GiftTest : public ::testing::Test {
         game.form.Item[kTarget].add("ＺＺ石", kItemConsumable);
     }
 
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
     const ListBox& Items(SlotIndex s) const { return game.form.Item[s]; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // The plant goes to the end of the bag with its own code: tools and flowers are kept after use.

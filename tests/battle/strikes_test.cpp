@@ -9,7 +9,7 @@
 #include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -22,7 +22,7 @@ constexpr SlotIndex kActor = 0;
 constexpr SlotIndex kTarget = 3;
 constexpr int kLuck = 8;
 
-class StrikeTest : public ::testing::Test {
+class StrikeTest : public test::BattleTest {
   protected:
     StrikeTest() {
         for (SlotIndex s : {kActor, kTarget}) {
@@ -39,8 +39,6 @@ class StrikeTest : public ::testing::Test {
         game.actionKind = 2;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     // The command as the action hands it over: chosen, announced in the actor's box, its key
     // (by default the first two characters). The technique roll comes first, then one luck roll
     // per blow.
@@ -53,19 +51,12 @@ class StrikeTest : public ::testing::Test {
         game.form.Command[kActor].add(command, 0);
         game.form.Command[kActor].selected = 0;
         game.form.Message[kActor].text = command + "\r\n";
-        Roll(r);
-        for (int luck : lucks) Roll(luck);
+        RollOf(r);
+        for (int luck : lucks) RollOf(luck);
         SlotIndex target = kTarget;
         std::string key = commandKey;
         ExecuteTechnique(game, kActor, target, key);
     }
-
-    void Roll(int n) { t.random.push(static_cast<float>(n) / 16.0f); }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // Each extra strike is 5 weaker than the one before; the twin daggers add one on r above 8, but

@@ -8,7 +8,7 @@
 #include "game/boxes.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -18,7 +18,7 @@ constexpr SlotIndex kTarget = 4;
 
 // The moment after slot 1's たたかう connected on slot 4: the effect of the actor's weapon follows,
 // reading the technique roll r.
-class WeaponEffectTest : public ::testing::Test {
+class WeaponEffectTest : public test::BattleTest {
   protected:
     WeaponEffectTest() {
         for (SlotIndex s : {kActor, kTarget}) {
@@ -30,8 +30,6 @@ class WeaponEffectTest : public ::testing::Test {
         f.baseSpirit[kTarget] = f.spirit[kTarget] = 40;
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     void Hit(const char* weapon, int r) {
         f.weapon[kActor] = weapon;
         game.techniqueRoll = static_cast<std::int16_t>(r);
@@ -41,12 +39,6 @@ class WeaponEffectTest : public ::testing::Test {
     void Commands(SlotIndex s, int count) {
         for (int i = 0; i < count; ++i) game.form.Command[s].add("技" + std::to_string(i), 0);
     }
-
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 TEST_F(WeaponEffectTest, RazorCutsOneCommandBetweenTheFirstAndTheLastFour) {

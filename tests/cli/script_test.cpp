@@ -101,7 +101,12 @@ TEST(ScriptTest, ErrorsNameTheLineAndStopTheScript) {
         {"menu mnuAuto 3\n", 2, "line 1: mnuAuto(3) is a separator"},
         {"fighter 0 front\nlist 0 item remove ナイフ\n", 2, "line 2: no entry ナイフ in the list"},
         {"click winch\n", 2,
-         "line 1: usage: click background|picture|cursor|cursortail|winch|mode|command|item [SLOT]"},
+         "line 1: usage: click background|picture|cursor|cursortail|winch|mode|command|item|target [SLOT]"},
+        // A slot is refused where the window's handler does not serve it: the preview slot has no
+        // side panel.
+        {"mouseup command 6\n", 2, "line 1: slot must be 0 to 5, not 6"},
+        {"key 6 status 50\n", 2, "line 1: slot must be 0 to 5, not 6"},
+        {"click 6\n", 2, "line 1: slot must be 0 to 5, not 6"},
         // The window and its controls by identity.
         {"window 712\n", 2, "line 1: usage: window WIDTH HEIGHT"},
         {"window -1 456\n", 2, "line 1: width must be 0 to 10000, not -1"},
@@ -426,6 +431,30 @@ TEST(ScriptTest, ClicksAndMenusReachThePanelsHandlers) {
                            "menu mnuNotLvup = checked enabled \"レベルアップしない\"\n"
                            "menu mnuPause = enabled \"再開\"\n"
                            "game ATB = disabled 1000 ms\n");
+}
+
+// Every word a script uses for a control reaches a handler of the window for that control.
+TEST(ScriptTest, EveryControlWordReachesTheWindowsHandler) {
+    const Outcome outcome = RunText(
+        "party 1 1\nfighter 0 front\nfighter 3 front\nstart\n"
+        "click background\nclick picture 3\nclick cursor 3\nclick cursortail 3\nclick target 3\n"
+        "click winch 0\nclick winch 0\nclick mode 0\nclick mode 0\nclick command 0\nclick item 0\n"
+        "move background\nmove field\nmove panel 0\nmove command 0\nmove item 0\nmove status 0\n"
+        "move message 0\nmove picture 0\n"
+        "mouseup command 0\nmouseup item 0\nmouseup status 0\n"
+        "key 0 command 50\nkey 0 item 50\nkey 0 target 50\nkey 0 mode 50\nkey 0 status 50\nkey 0 winch 50\n"
+        "select 0 command 0\nconfirm 0 item\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+}
+
+// The pointer over the preview's picture hovers the preview slot, as it does in the window: the
+// scroll bars then pan the preview's picture.
+TEST(ScriptTest, ThePreviewPictureIsHoveredAsInTheWindow) {
+    for (const std::string line : {"hover 6", "move picture 6"}) {
+        const Outcome outcome = RunText("menu mnuResize\n" + line + "\nprint game scrollSlot\n");
+        ASSERT_EQ(outcome.status, 0) << line << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, "game scrollSlot = 6\n") << line;
+    }
 }
 
 TEST(ScriptTest, TensionChangesGoThroughTheRules) {

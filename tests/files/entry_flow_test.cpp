@@ -30,7 +30,7 @@ TEST_F(EntryFlowTest, OpeningASlotBeyondThePartyEnlargesIt) {
     EXPECT_EQ(game.partySize[0], 3);
     EXPECT_TRUE(game.form.menus.find("mnuNinzu", 2)->checked);
     EXPECT_FALSE(game.form.menus.find("mnuNinzu", 1)->checked);
-    EXPECT_EQ(game.phase, 2);
+    EXPECT_EQ(game.phase, EntryPhase(2));
     EXPECT_FALSE(game.form.menus.findMenu("mnuOpens")->enabled);
     EXPECT_TRUE(game.form.menus.find("mnuClose", 2)->enabled);
     EXPECT_EQ(game.form.Scouting.caption, "左 ３");
@@ -247,7 +247,7 @@ TEST_F(EntryFlowTest, DropsOntoASlotNeedTheEntryMenu) {
 
     game.form.menus.findMenu("mnuOpens")->enabled = true;
     DropOnSlot(game, 4, path);
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, EntryPhase(4));
     EXPECT_EQ(game.f.filePath[kPreviewSlot], path);
     EXPECT_EQ(game.form.browserFolder, dir.path().string());
     EXPECT_FALSE(game.form.Message[4].visible);

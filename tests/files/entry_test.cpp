@@ -73,7 +73,7 @@ TEST_F(EnterFighterTest, CopiesThePreviewWithAFreshBattleState) {
     for (int k = 0; k < kCounters; ++k) EXPECT_EQ(f.counter(4, k), 0) << "counter " << k;
     EXPECT_EQ(game.form.Item[4].entries, game.form.ItemPrev.entries);
     EXPECT_EQ(game.form.Command[4].find("盗んだ技"), -1);
-    EXPECT_EQ(game.phase, 7);
+    EXPECT_EQ(game.phase, kPhaseNoBattle);
 }
 
 TEST_F(EnterFighterTest, ShowsTheFighterOnTheFieldUnderItsName) {

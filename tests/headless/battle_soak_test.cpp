@@ -105,23 +105,28 @@ TEST(BattleSoak, TheSameSeedGivesTheSameBattleLineForLine) {
 }
 
 // A run enters its fighters from the analyses it stored the first time it met each picture, in
-// whatever slot and whatever company the picture comes back: every battle must be the one a fresh
-// analysis gives.
-TEST(BattleSoak, StoredAnalysesGiveTheBattlesAFreshAnalysisGives) {
+// whatever slot and whatever company the picture comes back, and plays every battle on one game put
+// back as new after the battle before (of other sizes, seeds and booty rule): every battle must be
+// the one a fresh game and a fresh analysis give.
+TEST(BattleSoak, ARunsStoredAnalysesAndReusedGameGiveTheBattlesAFreshGameGives) {
     MemoryPictures pictures;
     headless::AnalysedPictures analysed;
-    auto play = [&pictures](int battle, headless::AnalysedPictures* stored) {
-        std::vector<std::string> lines;
+    headless::BattleRunner runner(pictures);
+    auto observe = [](std::vector<std::string>& lines) {
         headless::BattleObserver observer;
         observer.turn = [&lines](const headless::TurnRecord& turn) {
             lines.push_back(std::to_string(turn.actor) + turn.command + std::to_string(turn.target));
             for (const auto& [slot, text] : turn.lines) lines.push_back(std::to_string(slot) + text);
         };
-        headless::RunBattle(SetupFor(battle), pictures, observer, stored);
-        return lines;
+        return observer;
     };
-    for (int battle = 0; battle < 40; ++battle)
-        EXPECT_EQ(play(battle, &analysed), play(battle, nullptr)) << battle;
+    for (int battle = 0; battle < 40; ++battle) {
+        std::vector<std::string> run;
+        std::vector<std::string> fresh;
+        runner.play(SetupFor(battle), observe(run), &analysed);
+        headless::RunBattle(SetupFor(battle), pictures, observe(fresh));
+        EXPECT_EQ(run, fresh) << battle;
+    }
 }
 
 } // namespace

@@ -64,6 +64,33 @@ TEST(FighterFields, ProfileComesFromThePreviewSlot) {
     }
 }
 
+// The fighter file holds the fields on lines 11 (the weapon) to 32 (the blue sum), between the
+// items and the commands: each line is one field's, and no field is written over another.
+TEST(FighterFields, SaveEachLineOfTheFighterFileOnce) {
+    constexpr int kFirstFieldLine = 11;
+    constexpr int kLastFieldLine = 32;
+    std::vector<int> writers(kLastFieldLine + 1, 0);
+    for (const FighterField& field : FighterFields()) {
+        if (field.fileLine == 0) continue;
+        const int lines = field.kind == FieldKind::Bytes ? field.size : 1;
+        ASSERT_GE(field.fileLine, kFirstFieldLine) << field.name;
+        ASSERT_LE(field.fileLine + lines - 1, kLastFieldLine) << field.name;
+        for (int k = 0; k < lines; ++k) ++writers[static_cast<std::size_t>(field.fileLine + k)];
+    }
+    for (int line = kFirstFieldLine; line <= kLastFieldLine; ++line)
+        EXPECT_EQ(writers[static_cast<std::size_t>(line)], 1) << "line " << line;
+}
+
+// A key of the profile names one field of its section.
+TEST(FighterFields, ProfileKeysAreUniqueInTheirSection) {
+    std::set<std::pair<ProfileSection, std::string_view>> keys;
+    for (const FighterField& field : FighterFields()) {
+        if (field.profile.section == ProfileSection::None) continue;
+        EXPECT_FALSE(field.profile.key.empty()) << field.name;
+        EXPECT_TRUE(keys.insert({field.profile.section, field.profile.key}).second) << field.name;
+    }
+}
+
 TEST(FighterFields, CopySlotCopiesEveryFieldThePreviewSlotHas) {
     FighterTable from;
     FighterTable to;

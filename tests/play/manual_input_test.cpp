@@ -309,7 +309,7 @@ TEST_F(ManualInputTest, ModeSwitchesBetweenManualAndAuto) {
     EXPECT_EQ(game.form.Mode[0].foreColour, kWhite); // readable on its black ground
     EXPECT_TRUE(game.form.menus.find("mnuAuto", 0)->checked);
     EXPECT_FALSE(game.form.Chara[0].visible);
-    EXPECT_EQ(game.phase, 9);
+    EXPECT_EQ(game.phase, kPhaseClockRuns);
 
     ToggleAutoMenu(game, 0);
     EXPECT_EQ(game.form.Mode[0].text, "Manual");
@@ -321,7 +321,7 @@ TEST_F(ManualInputTest, AutoMenuPositionsSkipTheSeparator) {
     ToggleAutoMenu(game, 4);
     EXPECT_EQ(game.form.Mode[3].text, "Auto");
     EXPECT_TRUE(game.form.menus.find("mnuAuto", 4)->checked);
-    EXPECT_EQ(game.phase, 10); // not slot 3's turn
+    EXPECT_EQ(game.phase, TurnPhase(0)); // not slot 3's turn
 
     ToggleAutoMenu(game, 3);
     for (SlotIndex s : {0, 1, 2, 4, 5}) EXPECT_EQ(game.form.Mode[s].text, "Manual") << s;

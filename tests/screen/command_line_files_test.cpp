@@ -83,7 +83,7 @@ TEST_F(CommandLineFilesTest, OnePictureBecomesTheFirstFramesCandidate) {
     fs::current_path(working);
 
     EXPECT_TRUE(refused.empty());
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, EntryPhase(0));
     EXPECT_EQ(game.f.filePath[kPreviewSlot], dragon.string());
     EXPECT_EQ(game.previewPicturePath, dragon.string());
     EXPECT_TRUE(window.view().widget({"Scouting", -1})->isVisible());
@@ -110,7 +110,7 @@ TEST_F(CommandLineFilesTest, SeveralFilesFillTheFramesLeftSideFirst) {
     EXPECT_EQ(game.f.filePath[1], Sample("氷の精.png").string());
     EXPECT_EQ(game.f.filePath[3], Sample("石の番人.png").string());
     EXPECT_TRUE(window.view().widget({"View", 3})->isVisible());
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, EntryPhase(4));
     EXPECT_EQ(game.f.filePath[kPreviewSlot], Sample("炎の竜.png").string());
 
     // The player places the last one; then every frame in use is taken.

@@ -58,6 +58,13 @@ struct TestGame {
     RecordingPlatform platform;
     ScriptedRandom random;
     Game game{platform, random};
+
+    // As new again, for a caller that runs many cases on one game.
+    void reset() {
+        platform = RecordingPlatform{};
+        random = ScriptedRandom{};
+        game.reset();
+    }
 };
 
 class TempDir {

@@ -33,6 +33,11 @@ TEST_F(ControlEventsTest, ChoosingACommandSelectsAndDescribesIt) {
     EXPECT_FALSE(game.form.Message[0].text.empty());
     Send("Command", 0, ControlEvent::Change, 5);
     EXPECT_EQ(game.form.Command[0].selected, 1);
+    // The list's Click alone describes the entry already chosen.
+    game.form.Message[0].text.clear();
+    EXPECT_TRUE(Send("Command", 0, ControlEvent::Click));
+    EXPECT_EQ(game.form.Command[0].selected, 1);
+    EXPECT_FALSE(game.form.Message[0].text.empty());
 }
 
 // A focused button is pressed by Enter and Space, except the panel switch, which takes Space as
@@ -76,7 +81,7 @@ TEST_F(ControlEventsTest, AClickOnAnEmptyFrameOpensItsEntry) {
     Send("ViewFrame", 3, ControlEvent::Click);
     EXPECT_EQ(game.phase, kPhaseNoBattle);
     Send("ViewFrame", 4, ControlEvent::Click);
-    EXPECT_EQ(game.phase, 4);
+    EXPECT_EQ(game.phase, EntryPhase(4));
 }
 
 TEST_F(ControlEventsTest, TheFolderListClimbsAndDescends) {

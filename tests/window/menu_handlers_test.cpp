@@ -69,7 +69,7 @@ TEST_F(MenuHandlersTest, IndexedItemsReachTheirHandlersWithTheirIndex) {
     EXPECT_EQ(game.partySize[1], 3);
     EXPECT_TRUE(Item("mnuNinzu", 6).checked);
     ClickMenuItem(game, "mnuOpen", 5);
-    EXPECT_EQ(game.phase, 3); // the entry into the first right slot is under way
+    EXPECT_EQ(game.phase, EntryPhase(3)); // the entry into the first right slot is under way
 }
 
 // "ポーズ" works only in a battle; opening the music menu or choosing a background pauses a running
