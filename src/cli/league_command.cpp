@@ -14,6 +14,7 @@
 #include "cli/json_text.h"
 #include "cli/league_picture.h"
 #include "core/safe_file.h"
+#include "core/work_pool.h"
 #include "game/elements.h"
 #include "league/league.h"
 #include "league/setup.h"
@@ -72,7 +73,7 @@ std::string ParseOptions(const std::vector<std::string>& args, LeagueCommandOpti
         }
     }
     if (options.folders.empty()) return "no folder given";
-    if (options.jobs == 0) options.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (options.jobs == 0) options.jobs = DefaultWorkers();
     return {};
 }
 

@@ -2,6 +2,7 @@
 // message boxes, the active window, and picture files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ constexpr MessageAnswer DeclinedAnswer(MessageButtons buttons) {
     }
 }
 
+// How long work (a search) reads pictures on threads of its own: the reader they call, safe to
+// call from several threads at once, and how many threads. No reader: the work reads through
+// loadPicture, one file after another on the calling thread.
+struct PictureWorkers {
+    std::function<LoadedPicture(const std::string& path)> read;
+    int count = 0;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -61,6 +70,7 @@ class Platform {
     // Reads a picture file's size and its sixteen sample pixels, all that the analysis needs;
     // pictures over kMaxPictureSide are refused from their header.
     virtual LoadedPicture loadPicture(const std::string& path) = 0;
+    virtual PictureWorkers pictureWorkers() { return {}; }
     // Reads a picture for showing, scaled down to fit maxWidth x maxHeight with its proportions
     // kept (0 for either: the whole picture). A platform that shows nothing reads nothing.
     virtual DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {

@@ -1,11 +1,15 @@
 // The search by element and level. Each file's element and level follow from its size and the
 // colour sums of its sample pixels (a fighter file states them), so a picture is read once and
 // its sums are kept in the game's sample cache: searching the same folder again only looks at
-// each file's length and modification time.
+// each file's length and modification time. The pictures not in the cache are decoded on the
+// platform's picture workers, the costly part; their analysis, which works in the game, follows
+// on this thread in the folder's order.
 #include <optional>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/text.h"
+#include "core/work_pool.h"
 #include "files/browser.h"
 #include "files/entry.h"
 #include "files/fighter_file.h"
@@ -20,27 +24,69 @@ struct FighterClass {
     int level = 0;
 };
 
+// What the search knows of a file before reading any picture: a fighter file is read as it
+// comes, a picture the cache knows needs no reading, and the rest are read by the workers.
+struct SearchFile {
+    std::string path;
+    bool fighterFile = false;
+    std::optional<PictureSums> cached;
+    std::size_t picture = 0; // its place among the pictures to read
+};
+
+std::vector<SearchFile> SearchFiles(const Game& game, std::vector<const std::string*>& unread) {
+    const Form& form = game.form;
+    std::vector<SearchFile> files;
+    files.reserve(form.File1.entries.size()); // the list never moves: `unread` points into it
+    for (const ListEntry& entry : form.File1.entries) {
+        SearchFile& file = files.emplace_back();
+        file.path = JoinPath(form.browserFolder, entry.text);
+        file.fighterFile = IsFighterFile(file.path);
+        if (!file.fighterFile) file.cached = game.sampleCache.find(file.path);
+        file.picture = unread.size();
+        if (!file.fighterFile && !file.cached) unread.push_back(&file.path);
+    }
+    return files;
+}
+
+// The pictures to read, in the folder's order, on the platform's workers when it has a reader
+// that is safe on them.
+OrderedWork<LoadedPicture> ReadPictures(Game& game, const std::vector<const std::string*>& paths) {
+    PictureWorkers workers = game.platform.pictureWorkers();
+    if (!workers.read) {
+        workers.read = [&game](const std::string& path) { return game.platform.loadPicture(path); };
+        workers.count = 0;
+    }
+    return OrderedWork<LoadedPicture>(
+        paths.size(), workers.count,
+        [&paths, read = std::move(workers.read)](std::size_t k) { return read(*paths[k]); });
+}
+
 // The sums of a picture, as the analysis of the preview reads them.
-PictureSums ReadSums(Game& game, const std::string& path) {
+PictureSums AnalysedSums(Game& game, const std::string& path, const LoadedPicture& picture) {
     game.previewPicturePath = path;
-    return PreviewSums(game, AnalysePicture(game, AnalysisMode::Search).kind);
+    return PreviewSums(game, AnalyseLoadedPicture(game, picture, AnalysisMode::Search).kind);
+}
+
+// Element and level of a picture's sums; nothing for a picture that cannot be analysed, which
+// never matches.
+std::optional<FighterClass> ClassOfSums(const PictureSums& sums) {
+    if (sums.kind != PictureSums::Kind::Analysed) return std::nullopt;
+    const std::string code = MakeDigitCode(sums.red, sums.green, sums.blue, sums.width, sums.height);
+    return FighterClass{ElementFromSums(sums.red, sums.green, sums.blue), LevelFromCode(code)};
 }
 
 // Element and level of the file; nothing for a file that cannot be analysed, which never matches.
-std::optional<FighterClass> ClassOf(Game& game, const std::string& path) {
-    if (IsFighterFile(path)) {
-        const ParsedFighterFile parsed = ReadFighterRecord(path, AnalysisMode::Search);
+std::optional<FighterClass> ClassOf(Game& game, const SearchFile& file,
+                                    OrderedWork<LoadedPicture>& pictures) {
+    if (file.fighterFile) {
+        const ParsedFighterFile parsed = ReadFighterRecord(file.path, AnalysisMode::Search);
         if (parsed.outcome.kind == FighterFileOutcome::Kind::Refused) return std::nullopt;
         return FighterClass{parsed.record.element, parsed.record.level};
     }
-    std::optional<PictureSums> sums = game.sampleCache.find(path);
-    if (!sums) {
-        sums = ReadSums(game, path);
-        game.sampleCache.store(path, *sums);
-    }
-    if (sums->kind != PictureSums::Kind::Analysed) return std::nullopt;
-    const std::string code = MakeDigitCode(sums->red, sums->green, sums->blue, sums->width, sums->height);
-    return FighterClass{ElementFromSums(sums->red, sums->green, sums->blue), LevelFromCode(code)};
+    if (file.cached) return ClassOfSums(*file.cached);
+    const PictureSums sums = AnalysedSums(game, file.path, *pictures.take(file.picture));
+    game.sampleCache.store(file.path, sums);
+    return ClassOfSums(sums);
 }
 
 bool Matches(const FighterClass& found, int elementFilter, int levelFilter) {
@@ -66,10 +112,13 @@ void RunSearch(Game& game) {
     form.Scouting.caption += kSearching;
     game.platform.repaint();
 
-    const int total = form.File1.count();
+    std::vector<const std::string*> unread;
+    const std::vector<SearchFile> files = SearchFiles(game, unread);
+    OrderedWork<LoadedPicture> pictures = ReadPictures(game, unread);
+    const int total = static_cast<int>(files.size());
     for (int i = 0; i < total; ++i) {
+        const std::optional<FighterClass> found = ClassOf(game, files[static_cast<std::size_t>(i)], pictures);
         const std::string& name = form.File1.entries[static_cast<std::size_t>(i)].text;
-        const std::optional<FighterClass> found = ClassOf(game, JoinPath(form.browserFolder, name));
         if (found && Matches(*found, elementFilter, levelFilter)) form.TFiles.add(name, i);
         game.platform.progress(i + 1, total);
     }

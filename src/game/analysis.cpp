@@ -189,7 +189,10 @@ StartingKit DeriveStartingKit(const std::string& code, int element, int level, i
 }
 
 AnalysisOutcome AnalysePicture(Game& game, AnalysisMode mode) {
-    const LoadedPicture picture = game.platform.loadPicture(game.previewPicturePath);
+    return AnalyseLoadedPicture(game, game.platform.loadPicture(game.previewPicturePath), mode);
+}
+
+AnalysisOutcome AnalyseLoadedPicture(Game& game, const LoadedPicture& picture, AnalysisMode mode) {
     if (picture.status == LoadedPicture::Status::Failed) {
         game.form.Command[kPreviewSlot].clear();
         game.form.ItemPrev.clear();

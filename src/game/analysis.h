@@ -32,6 +32,8 @@ struct AnalysisOutcome {
 // Analyses the picture at game.previewPicturePath into slot 6. A refused picture leaves the
 // earlier candidate's values, but its command and item lists are cleared.
 AnalysisOutcome AnalysePicture(Game& game, AnalysisMode mode = AnalysisMode::Full);
+// The same analysis of a picture already read (a search reads its pictures on other threads).
+AnalysisOutcome AnalyseLoadedPicture(Game& game, const LoadedPicture& picture, AnalysisMode mode);
 
 // The same analysis from what the picture gave: its size and the sums of its sample pixels, as
 // the search's sample cache keeps them (the preview's picture path must name the picture). An

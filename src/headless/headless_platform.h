@@ -14,6 +14,8 @@ class HeadlessPlatform : public Platform {
     LoadedPicture loadPicture(const std::string& path) override;
     DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
     MessageAnswer messageBox(const MessageRequest& box) override;
+    // The picture loaders keep no state between calls: a search reads on DefaultWorkers() threads.
+    PictureWorkers pictureWorkers() override;
 
     // The boxes shown since the last take.
     std::vector<MessageRequest> takeMessageBoxes() { return std::exchange(boxes_, {}); }

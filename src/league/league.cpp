@@ -81,10 +81,8 @@ League::League(std::shared_ptr<const Roster> roster, const LeagueOptions& option
     std::iota(queue_.begin(), queue_.end(), std::size_t{0});
 }
 
-League::~League() {
-    cancel();
-    wait();
-}
+// The pool, the last member, stops its threads before anything they use goes.
+League::~League() = default;
 
 void League::reuse(const ResultCache& cache) {
     const std::size_t battles = 2 * static_cast<std::size_t>(options_.seeds);
@@ -103,34 +101,24 @@ void League::reuse(const ResultCache& cache) {
 }
 
 void League::start(int jobs) {
-    const std::size_t count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), 1,
-                                                      std::max<std::size_t>(queue_.size(), 1));
-    workersLeft_ = count;
-    for (std::size_t i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
+    pool_.start(queue_.size(), jobs, [this](std::size_t slot) { playPairing(queue_[slot]); });
 }
 
 void League::cancel() {
-    cancelled_ = true;
+    pool_.cancel();
 }
 
 void League::wait() {
-    for (std::thread& worker : workers_)
-        if (worker.joinable()) worker.join();
+    pool_.wait();
 }
 
-void League::work() {
+void League::playPairing(std::size_t p) {
     std::vector<std::string> left, right;
-    while (!cancelled_) {
-        const std::size_t slot = next_.fetch_add(1);
-        if (slot >= queue_.size()) break;
-        const std::size_t p = queue_[slot];
-        std::string played = play(pairings_[p], left, right);
-        if (played.empty()) break;
-        endings_[p] = std::move(played);
-        completed_[p].store(true, std::memory_order_release);
-        ++pairingsDone_;
-    }
-    --workersLeft_;
+    std::string played = play(pairings_[p], left, right);
+    if (played.empty()) return;
+    endings_[p] = std::move(played);
+    completed_[p].store(true, std::memory_order_release);
+    ++pairingsDone_;
 }
 
 // The pairing's battles in their order; empty when the league was cancelled before the last.
@@ -145,7 +133,7 @@ std::string League::play(const Pairing& pairing, std::vector<std::string>& left,
     std::string played;
     for (int seed = 1; seed <= options_.seeds; ++seed) {
         for (const bool firstLeft : {true, false}) {
-            if (cancelled_) return {};
+            if (cancelled()) return {};
             paths(entrants_[firstLeft ? pairing.first : pairing.second], left);
             paths(entrants_[firstLeft ? pairing.second : pairing.first], right);
             headless::BattleSetup setup;
@@ -167,7 +155,7 @@ Progress League::progress() const {
     now.pairingsDone = pairingsDone_;
     now.pairingsTotal = pairings_.size();
     now.pairingsReused = reused_;
-    now.finished = workersLeft_ == 0;
+    now.finished = pool_.finished();
     return now;
 }
 

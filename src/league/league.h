@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "core/work_pool.h"
 #include "league/rating.h"
 #include "league/roster.h"
 
@@ -109,7 +109,8 @@ class League {
     void keep(ResultCache& cache) const;
 
   private:
-    void work();
+    void playPairing(std::size_t p);
+    bool cancelled() const { return pool_.cancelled(); }
     std::string play(const Pairing& pairing, std::vector<std::string>& left, std::vector<std::string>& right);
 
     std::shared_ptr<const Roster> roster_;
@@ -119,13 +120,10 @@ class League {
     std::vector<std::string> endings_;               // written once by one worker, then only read
     std::unique_ptr<std::atomic<bool>[]> completed_; // publishes endings_[i]
     std::vector<std::size_t> queue_;                 // the pairings to play
-    std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> battlesDone_{0};
     std::atomic<std::size_t> pairingsDone_{0};
-    std::atomic<std::size_t> workersLeft_{0};
     std::size_t reused_ = 0;
-    std::atomic<bool> cancelled_{false};
-    std::vector<std::thread> workers_;
+    WorkPool pool_; // last: its threads stop before the rest goes
 };
 
 // The pairing key of two entrant keys under these options.

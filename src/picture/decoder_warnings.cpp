@@ -1,11 +1,15 @@
 #include "picture/decoder_warnings.h"
 
+#include <atomic>
+#include <mutex>
 #include <ostream>
 
 namespace vk2 {
 namespace {
 
-std::ostream* gWarnings = nullptr;
+// A search decodes on several threads at once: their warnings go out one whole line at a time.
+std::atomic<std::ostream*> gWarnings = nullptr;
+std::mutex gWriting;
 
 } // namespace
 
@@ -18,7 +22,10 @@ DecoderWarningsTo::~DecoderWarningsTo() {
 }
 
 void ReportDecoderWarning(std::string_view format, std::string_view text) {
-    if (gWarnings) *gWarnings << format << " warning: " << text << "\n";
+    std::ostream* stream = gWarnings;
+    if (stream == nullptr) return;
+    const std::lock_guard lock(gWriting);
+    *stream << format << " warning: " << text << "\n";
 }
 
 } // namespace vk2

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/work_pool.h"
 #include "files/browser.h"
 #include "game/elements.h"
 #include "game/turn.h"
@@ -312,7 +313,7 @@ void LeagueDialog::finishPreparing() {
     }
     running_ = true;
     started_ = std::chrono::steady_clock::now();
-    prepared_.league->start(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    prepared_.league->start(DefaultWorkers());
 }
 
 void LeagueDialog::finishLeague(bool cancelled) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "core/work_pool.h"
 #include "picture/picture_loader.h"
 #include "sound/music_command.h"
 
@@ -273,6 +274,10 @@ std::string QtPlatform::chooseOpenFile(const std::string& filter) {
 
 LoadedPicture QtPlatform::loadPicture(const std::string& path) {
     return LoadPicture(path);
+}
+
+PictureWorkers QtPlatform::pictureWorkers() {
+    return {&LoadPicture, DefaultWorkers()};
 }
 
 DisplayPicture QtPlatform::loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {

@@ -31,6 +31,8 @@ class QtPlatform : public Platform {
     void progress(int done, int total) override;
     std::string chooseOpenFile(const std::string& filter) override;
     LoadedPicture loadPicture(const std::string& path) override;
+    // The picture loaders keep no state between calls: a search reads on DefaultWorkers() threads.
+    PictureWorkers pictureWorkers() override;
     void playSound(int number) override { sound_.playSound(number); }
     // A music file the device cannot play is said so in a box that does not wait (the rules go on
     // without music).

@@ -185,6 +185,30 @@ TEST_F(SearchTest, BothFiltersListExactlyTheMatchingFilesAndSelectTheFirst) {
     EXPECT_TRUE(game.form.File1.visible);
 }
 
+// On any number of picture workers a search lists the same files in the folder's order, counts
+// every file done in turn, and takes a damaged file among good ones as one that never matches.
+TEST_F(SearchTest, PictureWorkersKeepTheResultsAndTheirOrder) {
+    AddFile("p4-damaged.png", "not a picture");
+    ASSERT_TRUE(ChangeFolder(game, dir.path().string()));
+    const std::vector<std::string> blues = Expected(kWater, -1);
+    ASSERT_EQ(blues.size(), 4u);
+    std::vector<std::pair<int, int>> everyFile;
+    for (int done = 1; done <= 10; ++done) everyFile.emplace_back(done, 10);
+
+    for (const int workers : {0, 1, 2, 4}) {
+        SCOPED_TRACE(workers);
+        test::TestGame searching;
+        searching.platform.pictures = t.platform.pictures;
+        searching.platform.searchWorkers = workers;
+        searching.game.phase = EntryPhase(0);
+        ASSERT_TRUE(ChangeFolder(searching.game, dir.path().string()));
+        SelectElementFilter(searching.game, kWater + 1);
+        EXPECT_EQ(Names(searching.game.form.TFiles), blues);
+        EXPECT_EQ(searching.platform.progressReports, everyFile);
+        EXPECT_EQ(FileNameOf(searching.game.f.filePath[kPreviewSlot]), blues[0]);
+    }
+}
+
 // A clicked file shows its chart; the files a search runs through do not, only the result it selects.
 TEST_F(SearchTest, TheChartShowsTheFileClicked) {
     ClickFile(game, 0);

@@ -5,13 +5,26 @@
 
 namespace vk2::test {
 
-LoadedPicture RecordingPlatform::loadPicture(const std::string& path) {
-    loads.push_back(path);
+namespace {
+
+LoadedPicture Served(const std::map<std::string, LoadedPicture>& pictures, const std::string& path) {
     const auto it = pictures.find(path);
     if (it != pictures.end()) return it->second;
     LoadedPicture missing;
     missing.error = "no such test picture: " + path;
     return missing;
+}
+
+} // namespace
+
+LoadedPicture RecordingPlatform::loadPicture(const std::string& path) {
+    loads.push_back(path);
+    return Served(pictures, path);
+}
+
+PictureWorkers RecordingPlatform::pictureWorkers() {
+    if (searchWorkers == 0) return {};
+    return {[this](const std::string& path) { return Served(pictures, path); }, searchWorkers};
 }
 
 std::string RecordingPlatform::chooseOpenFile(const std::string& filter) {

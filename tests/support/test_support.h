@@ -27,6 +27,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
     std::vector<std::string> loads;       // every path asked for by loadPicture
     std::vector<std::pair<int, int>> progressReports;
+    int searchWorkers = 0; // a search's picture workers; 0: it reads through loadPicture
 
     void pause(int ms) override { pauses.push_back(ms); }
     void playSound(int number) override { sounds.push_back(number); }
@@ -40,6 +41,8 @@ class RecordingPlatform : public Platform {
     std::string chooseOpenFile(const std::string& filter) override;
     void progress(int done, int total) override { progressReports.emplace_back(done, total); }
     LoadedPicture loadPicture(const std::string& path) override;
+    // The workers read the same pictures without recording them.
+    PictureWorkers pictureWorkers() override;
 
     // A picture of one colour served under `path`.
     void addSolidPicture(const std::string& path, int width, int height, Colour colour);
