@@ -13,6 +13,7 @@
 
 #include "files/entry.h"
 #include "game/turn.h"
+#include "screen/fresh_window.h"
 #include "screen/main_window.h"
 #include "support/test_support.h"
 #include "window/command_line.h"
@@ -27,25 +28,8 @@ fs::path Sample(const std::string& name) {
 }
 
 // A fresh player (no settings, so two fighters a side) with a window on the build's samples.
-class CommandLineFilesTest : public ::testing::Test {
+class CommandLineFilesTest : public test::FreshWindowTest {
   protected:
-    test::TempDir dir;
-    // Set before the window reads its settings.
-    bool folders = qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.file("config"))) &&
-                   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(dir.file("cache")));
-    MainWindow window{VK2_BUILD_DATA};
-    Game& game = window.game();
-
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    void TearDown() override {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CACHE_HOME");
-    }
-
     std::vector<std::string> Open(const std::vector<std::string>& files) {
         std::vector<std::string> refused;
         window.handle([&] { refused = OpenFilesGiven(game, files); });

@@ -18,6 +18,7 @@
 #include "core/text_file.h"
 #include "files/settings_file.h"
 #include "game/turn.h"
+#include "screen/fresh_window.h"
 #include "screen/main_window.h"
 #include "support/test_support.h"
 
@@ -26,26 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReplayWindowTest : public ::testing::Test {
+class ReplayWindowTest : public test::FreshWindowTest {
   protected:
-    test::TempDir dir;
-    // Set before the window reads its settings: a fresh player, two fighters a side.
-    bool folders = qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.file("config"))) &&
-                   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(dir.file("cache")));
-    MainWindow window{VK2_BUILD_DATA};
-    Game& game = window.game();
-
-    void SetUp() override {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    void TearDown() override {
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_CACHE_HOME");
-    }
-
-    QWidget* Widget(std::string_view name, int index = -1) { return window.view().widget({name, index}); }
     // Into the entry panel opened by `open`, the sample `picture`, in the front row.
     void EnterSample(const std::function<void()>& open, const std::string& picture) {
         open();
