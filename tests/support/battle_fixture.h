@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/command_catalogue.h"
 #include "support/test_support.h"
 
 namespace vk2::test {
@@ -37,6 +38,13 @@ struct Battle {
         else
             commands.entries[0] = {command, cost};
         commands.selected = 0;
+    }
+
+    // Slot s's command chosen as the player chooses it: chosen, and its description shown, which
+    // sets the action's kind and elements from the catalogue.
+    void ChooseDescribed(SlotIndex s, const std::string& command, int cost = 0) {
+        Choose(s, command, cost);
+        ShowCommandDescription(game, s);
     }
 
     // Marks slot s as a target as the rules mark one: its cursor and the cursor's tail shown in
