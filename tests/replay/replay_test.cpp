@@ -128,7 +128,7 @@ TEST_F(Replay, AHandPlayedBattleReplaysToTheSameTurns) {
     for (SlotIndex s : {0, 1, 3, 4}) {
         game.partySize = {2, 2};
         ASSERT_EQ(headless::LoadCandidate(game, pictures[static_cast<std::size_t>(s)]).error, "");
-        game.phase = static_cast<std::int16_t>(s);
+        game.phase = EntryPhase(s);
         EnterFighter(game, s, AutoRow(game));
         if ((game.form.Mode[s].text == "Auto") == (s == 0)) ToggleMode(game, s);
     }
