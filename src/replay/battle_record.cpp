@@ -21,7 +21,8 @@ constexpr std::string_view kLastLine = "end-of-record";
 constexpr auto kEventNames = std::to_array<std::string_view>(
     {"Click", "DoubleClick", "MouseMove", "MouseUp", "KeyPress", "Change", "Drop"});
 constexpr auto kInputKinds = std::to_array<std::string_view>({"control", "menu", "open"});
-constexpr auto kAnswerKinds = std::to_array<std::string_view>({"box", "file", "picture", "active", "music", "progress"});
+constexpr auto kAnswerKinds =
+    std::to_array<std::string_view>({"box", "file", "picture", "active", "music", "progress"});
 constexpr auto kButtonNames = std::to_array<std::string_view>({"Ok", "Cancel", "Yes", "No"});
 constexpr auto kPictureStatuses = std::to_array<std::string_view>({"ok", "too-large", "failed"});
 constexpr auto kEndings = std::to_array<std::string_view>({"left", "right", "none", "turn-limit"});
@@ -394,8 +395,8 @@ bool Alike(const PlatformAnswer& a, const PlatformAnswer& b) {
     const LoadedPicture& p = a.picture;
     const LoadedPicture& q = b.picture;
     return a.tick == b.tick && a.kind == b.kind && a.button == b.button && a.text == b.text &&
-           a.active == b.active && a.goOn == b.goOn && p.status == q.status && p.width == q.width && p.height == q.height &&
-           p.samples == q.samples && p.error == q.error;
+           a.active == b.active && a.goOn == b.goOn && p.status == q.status && p.width == q.width &&
+           p.height == q.height && p.samples == q.samples && p.error == q.error;
 }
 
 } // namespace

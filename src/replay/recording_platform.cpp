@@ -3,7 +3,7 @@
 namespace vk2::replay {
 namespace {
 
-constexpr std::string_view kKindNames[] = {"a message box", "a file dialog",    "a picture",
+constexpr std::string_view kKindNames[] = {"a message box",     "a file dialog",    "a picture",
                                            "the active window", "the music device", "the progress bar"};
 
 std::string_view KindName(PlatformAnswer::Kind kind) {

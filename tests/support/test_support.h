@@ -27,7 +27,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
     std::vector<std::string> loads;       // every path asked for by loadPicture
     std::vector<std::pair<int, int>> progressReports;
-    int stopAt = 0; // the player stops a search when this many files are done
+    int stopAt = 0;        // the player stops a search when this many files are done
     int searchWorkers = 0; // a search's picture workers; 0: it reads through loadPicture
 
     void pause(int ms) override { pauses.push_back(ms); }
