@@ -283,6 +283,25 @@ TEST_F(GameWindowTest, SearchesShowTheirProgress) {
     EXPECT_EQ(game.phase, kPhaseNoBattle); // keys work again
 }
 
+// The bar's 中止 is answered while the rest of the player's input waits: the search stops at its
+// next report and the bar goes.
+TEST_F(GameWindowTest, ASearchStopsAtItsBarsButton) {
+    Click(Widget("ViewFrame", 0));
+    EXPECT_TRUE(window.platform().progress(1, 3));
+    auto* bar = window.findChild<QProgressDialog*>();
+    ASSERT_NE(bar, nullptr);
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    auto* stop = bar->findChild<QPushButton*>();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), "中止");
+    // Through the window system, as the player's click comes.
+    QTest::mouseClick(bar->windowHandle(), Qt::LeftButton, {}, stop->mapTo(bar, stop->rect().center()));
+    EXPECT_FALSE(window.platform().progress(2, 3));
+    EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+    EXPECT_FALSE(window.platform().holdingInput());
+}
+
 // Esc presses the hidden button Exi: the settings are written and the window closes.
 TEST_F(GameWindowTest, EscapeKeepsTheSettingsAndCloses) {
     Menu("mnuNinzu6")->trigger();

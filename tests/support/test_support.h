@@ -29,6 +29,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
     std::vector<std::string> loads;       // every path asked for by loadPicture
     std::vector<std::pair<int, int>> progressReports;
+    int stopAt = 0;        // the player stops a search when this many files are done
     int searchWorkers = 0; // a search's picture workers; 0: it reads through loadPicture
     // The music device's answer to each question; a question not listed is answered with nothing.
     std::map<std::string, std::string> musicAnswers;
@@ -45,7 +46,11 @@ class RecordingPlatform : public Platform {
     // The texts of the boxes shown.
     std::vector<std::string> messageTexts() const;
     std::string chooseOpenFile(const std::string& filter) override;
-    void progress(int done, int total) override { progressReports.emplace_back(done, total); }
+    // Goes on until `stopAt` files are done (never when it is 0).
+    bool progress(int done, int total) override {
+        progressReports.emplace_back(done, total);
+        return done != stopAt;
+    }
     LoadedPicture loadPicture(const std::string& path) override;
     // The workers read the same pictures without recording them.
     PictureWorkers pictureWorkers() override;
