@@ -88,6 +88,16 @@ void ShakePicture(Game& game, SlotIndex slot, int j, const Rect& rest) {
     effect.shakeTop[s] = rect.top - rest.top;
 }
 
+void ShowFrame(Game& game, int j, const PerSlot<Rect>& rest) {
+    ActionEffect& effect = game.form.actionEffect;
+    effect.frame = j;
+    for (SlotIndex i = 0; i < kSlots; ++i) {
+        if (!effect.animated[i]) continue;
+        BlinkFrame(game, i, j);
+        if (IsPhysical(game.actionKind)) ShakePicture(game, i, j, rest[i]);
+    }
+}
+
 } // namespace
 
 void PlaySoundEffect(Game& game, int n) {
@@ -106,15 +116,20 @@ void PlayActionEffect(Game& game, SlotIndex slot, int frames, int halfPeriod, Co
     for (std::size_t i = 0; i < rest.size(); ++i) rest[i] = game.form.View[i].rect;
 
     PlaySoundEffect(game, sound);
-    for (int j = 0; j <= frames; ++j) {
-        game.platform.pause(game.form.Idou.value * 3);
-        effect.frame = j;
-        for (SlotIndex i = 0; i < kSlots; ++i) {
-            if (!effect.animated[i]) continue;
-            BlinkFrame(game, i, j);
-            if (IsPhysical(game.actionKind)) ShakePicture(game, i, j, rest[i]);
+    const int waitMs = game.form.Idou.value * 3;
+    if (!game.platform.showsFrames()) {
+        // The frames only blink and shake the pictures: the boxes are read at the first wait as
+        // at every other, and the last frame leaves every picture as it was.
+        if (frames >= 0) {
+            game.platform.pause(waitMs);
+            ShowFrame(game, frames, rest);
         }
-        game.platform.repaint();
+    } else {
+        for (int j = 0; j <= frames; ++j) {
+            game.platform.pause(waitMs);
+            ShowFrame(game, j, rest);
+            game.platform.repaint();
+        }
     }
     effect.running = false;
 }

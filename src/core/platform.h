@@ -49,6 +49,9 @@ class Platform {
     // Blocks for ms milliseconds; the window keeps painting but handles no input meanwhile.
     virtual void pause(int ms) { (void)ms; }
     virtual void repaint() {}
+    // Whether anyone sees the frames of a hit animation. Where nobody does, an animation waits once
+    // and lays its last frame at once.
+    virtual bool showsFrames() { return true; }
     virtual void playSound(int number) { (void)number; }
     // Sends a command string to the music device and returns its answer.
     virtual std::string musicCommand(const std::string& command) {

@@ -100,7 +100,8 @@ void AnalysedPictures::store(const std::string& path, const Game& game) {
 
 // The game a runner plays on, with the platform that reads its boxes and its random source.
 struct BattleRunner::Table {
-    explicit Table(Platform& files) : platform(files) {}
+    // A battle without a window: nobody watches its hit animations.
+    explicit Table(Platform& files) : platform(files, false) {}
     TurnCapture platform;
     SeededRandom random{1};
     Game game{platform, random};

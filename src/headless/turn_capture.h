@@ -15,7 +15,8 @@ namespace vk2::headless {
 // pause: a pause is the moment a player reads them.
 class TurnCapture final : public Platform {
   public:
-    explicit TurnCapture(Platform& inner) : inner_(inner) {}
+    // framesSeen false: a battle played for its outcome alone, whose hit animations nobody watches.
+    explicit TurnCapture(Platform& inner, bool framesSeen = true) : inner_(inner), framesSeen_(framesSeen) {}
 
     void attach(const Game& game) { game_ = &game; }
     // Before the next battle's entries: its boxes start empty, and nothing is read until it starts.
@@ -28,6 +29,7 @@ class TurnCapture final : public Platform {
         inner_.pause(ms);
     }
     void repaint() override { inner_.repaint(); }
+    bool showsFrames() override { return framesSeen_ && inner_.showsFrames(); }
     void playSound(int number) override { inner_.playSound(number); }
     std::string musicCommand(const std::string& command) override { return inner_.musicCommand(command); }
     MessageAnswer messageBox(const MessageRequest& box) override { return inner_.messageBox(box); }
@@ -67,6 +69,7 @@ class TurnCapture final : public Platform {
     }
 
     Platform& inner_;
+    bool framesSeen_;
     const Game* game_ = nullptr;
     std::array<std::string, kBattleSlots> seen_{};
     std::array<std::string, kBattleSlots> namedPaths_{};

@@ -212,8 +212,10 @@ void SelectCommand(Game& game, SlotIndex actor, int index) {
     ShowCommandDescription(game, actor);
 }
 
+// Enter describes the selected entry again, from the same state: the description of the selection
+// alone would be written over before anyone reads it.
 void SelectAndConfirmCommand(Game& game, SlotIndex actor, int index) {
-    SelectCommand(game, actor, index);
+    game.form.Command[actor].selected = index;
     CommandListKey(game, actor, kKeyEnter);
 }
 
