@@ -163,10 +163,15 @@ std::span<const FighterField> FighterFields() {
     return kFields;
 }
 
-const FighterField* FindFighterField(std::string_view name, FieldKind kind) {
+const FighterField* FindFighterField(std::string_view name) {
     for (const FighterField& field : kFields)
-        if (field.name == name && field.kind == kind) return &field;
+        if (field.name == name) return &field;
     return nullptr;
+}
+
+const FighterField* FindFighterField(std::string_view name, FieldKind kind) {
+    const FighterField* field = FindFighterField(name);
+    return field != nullptr && field->kind == kind ? field : nullptr;
 }
 
 const FighterField& PreviewField(const FighterField& field) {

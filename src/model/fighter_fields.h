@@ -93,7 +93,8 @@ struct FighterField {
 
 std::span<const FighterField> FighterFields();
 
-// The field called `name` of that kind, or nullptr.
+// The field called `name`, or nullptr; with a kind, only a field of that kind.
+const FighterField* FindFighterField(std::string_view name);
 const FighterField* FindFighterField(std::string_view name, FieldKind kind);
 
 // The field that holds `field` in the preview slot: itself, or the one its file line names.

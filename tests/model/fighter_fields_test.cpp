@@ -49,8 +49,10 @@ TEST(FighterFields, NamesAreUniqueAndFoundByKind) {
     for (const FighterField& field : FighterFields()) {
         EXPECT_TRUE(names.insert(field.name).second) << field.name;
         EXPECT_EQ(FindFighterField(field.name, field.kind), &field);
+        EXPECT_EQ(FindFighterField(field.name), &field);
     }
     EXPECT_EQ(FindFighterField("level", FieldKind::Text), nullptr);
+    EXPECT_EQ(FindFighterField("levels"), nullptr);
 }
 
 TEST(FighterFields, ProfileComesFromThePreviewSlot) {
