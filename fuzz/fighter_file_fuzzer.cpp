@@ -72,11 +72,8 @@ void FillPreview(Game& game) {
 
 std::string Describe(const FighterRecord& r) {
     std::ostringstream out;
-    out << r.weapon << ' ' << +r.equippedKind << ' ' << r.accessory << ' ' << +r.level << ' ' << +r.element
-        << ' ' << r.baseMaxHp << ' ' << r.baseMaxMp << ' ' << r.baseAttack << ' ' << r.baseDefense << ' '
-        << r.baseSpeed << ' ' << r.baseSpirit << ' ' << r.digitCode << ' ' << r.redSum << ' ' << r.greenSum
-        << ' ' << r.blueSum << '\n';
-    PutAll(out, r.proficiency);
+    for (const std::string& line : FieldLines(r.fighter, kPreviewSlot)) out << line << ' ';
+    out << '\n';
     PutEntries(out, r.items);
     PutEntries(out, r.commands);
     return out.str();
@@ -87,7 +84,10 @@ void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
     if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return; // lines past 22 may refuse it
     Require(search.outcome.kind != FighterFileOutcome::Kind::Refused,
             "a search takes what a full read takes");
-    Require(search.record.level == full.record.level && search.record.element == full.record.element,
+    const FighterTable& found = search.record.fighter;
+    const FighterTable& read = full.record.fighter;
+    Require(found.level[kPreviewSlot] == read.level[kPreviewSlot] &&
+                found.element[kPreviewSlot] == read.element[kPreviewSlot],
             "a search reads the level and element a full read does");
 }
 

@@ -81,7 +81,8 @@ std::optional<FighterClass> ClassOf(Game& game, const SearchFile& file,
     if (file.fighterFile) {
         const ParsedFighterFile parsed = ReadFighterRecord(file.path, AnalysisMode::Search);
         if (parsed.outcome.kind == FighterFileOutcome::Kind::Refused) return std::nullopt;
-        return FighterClass{parsed.record.element, parsed.record.level};
+        const FighterTable& candidate = parsed.record.fighter;
+        return FighterClass{candidate.element[kPreviewSlot], candidate.level[kPreviewSlot]};
     }
     if (file.cached) return ClassOfSums(*file.cached);
     const PictureSums sums = AnalysedSums(game, file.path, *pictures.take(file.picture));

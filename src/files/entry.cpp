@@ -88,8 +88,10 @@ void CopyProfile(Game& game, SlotIndex slot) {
     FighterTable& f = game.f;
     for (const FighterField& field : FighterFields())
         if (field.in(kProfileField)) field.copy(f, slot, f, kPreviewSlot);
-    f.baseLevel[slot] = f.level[slot];
-    f.baseElement[slot] = f.element[slot];
+    // A candidate holds the base level and element it enters with in its level and element.
+    for (const FighterField& field : FighterFields())
+        if (const FighterField& held = PreviewField(field); &held != &field)
+            field.set(f, slot, held.get(f, slot));
     game.form.Chara[slot].caption = FighterName(f.filePath[slot]);
     game.form.HP[slot].text = Num(f.maxHp[slot]);
     game.form.MP[slot].text = Num(f.maxMp[slot]);

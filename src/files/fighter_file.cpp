@@ -1,9 +1,8 @@
 #include "files/fighter_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <limits>
+#include <vector>
 
 #include "core/cp932.h"
 #include "core/file_paths.h"
@@ -14,6 +13,7 @@
 #include "model/accessories.h"
 #include "model/fighter_fields.h"
 #include "model/proficiency.h"
+#include "model/types.h"
 #include "model/weapons.h"
 
 namespace vk2 {
@@ -25,13 +25,7 @@ constexpr std::size_t kMaxFileBytes = 64 * 1024;
 constexpr std::size_t kMaxLineBytes = 4096;
 
 constexpr int kLastItemLine = 10;
-constexpr int kWeaponLine = 11;
-constexpr int kAccessoryLine = 13;
-constexpr int kFirstProficiencyLine = 14;
-constexpr int kLastProficiencyLine = 20;
-constexpr int kElementLine = 22; // a search reads no further
-constexpr int kDigitCodeLine = 29;
-constexpr int kFirstCommandLine = 33;
+constexpr int kFirstFieldLine = kLastItemLine + 1; // the fields follow the items
 constexpr int kLastReadLine = 100;
 
 constexpr std::size_t kDigitCodeLength = 16;
@@ -42,30 +36,56 @@ constexpr std::int64_t kLargestCode = 99; // two digits
 constexpr std::string_view kRefusedHeading = "このファイルは読み込めません。";
 constexpr std::string_view kPartialHeading = "ファイルの一部が欠けています。";
 
-struct NumberLine {
-    int line;
-    std::int64_t highest; // the lowest is 0: the file writes no signs
-    void (*store)(FighterRecord&, std::int64_t);
+// One line of a field the file saves: the field, and for bytes which of them.
+struct FieldAtLine {
+    const FighterField* field = nullptr;
+    std::size_t at = 0;
 };
 
-constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+int LineCount(const FighterField& field) {
+    return field.kind == FieldKind::Bytes ? field.size : 1;
+}
 
-// line, highest value, field (proficiencies, by the medal rule, are read on their own)
-constexpr auto kNumberLines = std::to_array<NumberLine>({
-    {12, kBowGun, [](FighterRecord& r, std::int64_t v) { r.equippedKind = static_cast<std::uint8_t>(v); }},
-    {21, 255, [](FighterRecord& r, std::int64_t v) { r.level = static_cast<std::uint8_t>(v); }},
-    {22, kHoly, [](FighterRecord& r, std::int64_t v) { r.element = static_cast<std::uint8_t>(v); }},
-    {23, kInt32Max, [](FighterRecord& r, std::int64_t v) { r.baseMaxHp = static_cast<std::int32_t>(v); }},
-    {24, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.baseMaxMp = static_cast<std::int16_t>(v); }},
-    {25, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.baseAttack = static_cast<std::int16_t>(v); }},
-    {26, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.baseDefense = static_cast<std::int16_t>(v); }},
-    {27, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.baseSpeed = static_cast<std::int16_t>(v); }},
-    {28, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.baseSpirit = static_cast<std::int16_t>(v); }},
-    {30, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.redSum = static_cast<std::int16_t>(v); }},
-    {31, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.greenSum = static_cast<std::int16_t>(v); }},
-    {32, kInt16Max, [](FighterRecord& r, std::int64_t v) { r.blueSum = static_cast<std::int16_t>(v); }},
-});
+int LastLineOf(const FighterField& field) {
+    return field.file.line + LineCount(field) - 1;
+}
+
+// The field of each line between the items and the commands, from the first on.
+const std::vector<FieldAtLine>& FieldsByLine() {
+    static const std::vector<FieldAtLine> byLine = [] {
+        std::vector<FieldAtLine> lines;
+        for (const FighterField& field : FighterFields()) {
+            if (field.file.line == 0) continue;
+            for (int k = 0; k < LineCount(field); ++k) {
+                const auto at = static_cast<std::size_t>(field.file.line - kFirstFieldLine + k);
+                if (lines.size() <= at) lines.resize(at + 1);
+                lines[at] = {&field, static_cast<std::size_t>(k)};
+            }
+        }
+        return lines;
+    }();
+    return byLine;
+}
+
+// The commands follow the last field.
+int FirstCommandLine() {
+    return kFirstFieldLine + static_cast<int>(FieldsByLine().size());
+}
+
+// The last line a reading reaches: a search stops once it has the fields it needs.
+int LastLine(AnalysisMode mode) {
+    if (mode != AnalysisMode::Search) return kLastReadLine;
+    int last = 0;
+    for (const FighterField& field : FighterFields())
+        if (field.file.line != 0 && PreviewField(field).in(kSearchField))
+            last = std::max(last, LastLineOf(field));
+    return last;
+}
+
+// The field that holds `field` in `slot`: a candidate keeps in its level the base level it is saved with.
+const FighterField& FieldIn(const FighterField& field, SlotIndex slot) {
+    return slot < field.slots ? field : PreviewField(field);
+}
 
 // Line numbers in messages count from 1, as a text editor shows them.
 std::string LineLabel(int line) {
@@ -150,6 +170,11 @@ bool IsDigits(std::string_view text) {
     return !text.empty();
 }
 
+// Empty is what the game saves for a fighter whose file was cut short before its code.
+bool IsDigitCode(std::string_view text) {
+    return text.empty() || (IsDigits(text) && text.size() <= kDigitCodeLength);
+}
+
 // An item or command line: the entry's text followed by its code in two digits. A line that
 // cannot hold both is left out, and the note says so.
 void ReadEntry(const std::string& line, int index, std::vector<ListEntry>& entries,
@@ -172,47 +197,53 @@ std::optional<std::int64_t> ReadNumber(const std::string& line, std::int64_t hig
     return std::clamp<std::int64_t>(*value, 0, highest);
 }
 
+// A text line. The weapon's empty line is bare hands; the medal gives 99 in every weapon whatever
+// the proficiency lines say, also where the file stops before them.
+bool ReadText(FighterTable& f, const FighterField& field, int index, const std::string& line,
+              std::string& refusal) {
+    const void* member = field.address(f);
+    if (member == &f.digitCode && !IsDigitCode(line)) {
+        refusal = LineLabel(index) + "が数字１６桁ではありません。";
+        return false;
+    }
+    const bool bareHands = member == &f.weapon && line.empty();
+    field.setText(f, kPreviewSlot, bareHands ? std::string_view(kBareHands) : std::string_view(line));
+    if (member == &f.accessory && line == kMedal) f.proficiency[kPreviewSlot].fill(kMedalProficiency);
+    return true;
+}
+
+// A number line, or one byte of a field held one byte a line.
+bool ReadNumberLine(FighterTable& f, const FighterField& field, const FieldAtLine& at, int index,
+                    const std::string& line, std::string& refusal) {
+    if (field.address(f) == &f.proficiency && f.accessory[kPreviewSlot] == kMedal) return true;
+    const std::optional<std::int64_t> value = ReadNumber(line, at.field->file.highest);
+    if (!value) {
+        refusal = LineLabel(index) + "が数値ではありません。";
+        return false;
+    }
+    if (field.kind == FieldKind::Number)
+        field.set(f, kPreviewSlot, *value);
+    else
+        field.values(f, kPreviewSlot)[at.at] = static_cast<std::uint8_t>(*value);
+    return true;
+}
+
 // Reads line `index` (1 to 100) into the record. Returns false, with the reason, when the line
 // shows that this is not a fighter file.
 bool ReadLine(FighterRecord& record, int index, const std::string& line, std::vector<std::string>& notes,
               std::string& refusal) {
-    const auto notANumber = [&] {
-        refusal = LineLabel(index) + "が数値ではありません。";
-        return false;
-    };
     if (index <= kLastItemLine) {
         if (line != kNoItem) ReadEntry(line, index, record.items, notes);
-    } else if (index == kWeaponLine) {
-        record.weapon = line.empty() ? std::string(kBareHands) : line;
-    } else if (index == kAccessoryLine) {
-        record.accessory = line;
-        // The medal gives 99 in every weapon whatever the file says, also where it stops short.
-        if (line == kMedal) record.proficiency.fill(kMedalProficiency);
-    } else if (index <= kLastProficiencyLine && index >= kFirstProficiencyLine) {
-        if (record.accessory != kMedal) {
-            const std::optional<std::int64_t> value = ReadNumber(line, 255);
-            if (!value) return notANumber();
-            record.proficiency[static_cast<std::size_t>(index - kFirstProficiencyLine)] =
-                static_cast<std::uint8_t>(*value);
-        }
-    } else if (index == kDigitCodeLine) {
-        // Empty is what the game saves for a fighter whose file was cut short before its code.
-        if (!line.empty() && (!IsDigits(line) || line.size() > kDigitCodeLength)) {
-            refusal = LineLabel(index) + "が数字１６桁ではありません。";
-            return false;
-        }
-        record.digitCode = line;
-    } else if (index >= kFirstCommandLine) {
-        ReadEntry(line, index, record.commands, notes);
-    } else {
-        for (const NumberLine& field : kNumberLines) {
-            if (field.line != index) continue;
-            const std::optional<std::int64_t> value = ReadNumber(line, field.highest);
-            if (!value) return notANumber();
-            field.store(record, *value);
-        }
+        return true;
     }
-    return true;
+    if (index >= FirstCommandLine()) {
+        ReadEntry(line, index, record.commands, notes);
+        return true;
+    }
+    const FieldAtLine& at = FieldsByLine()[static_cast<std::size_t>(index - kFirstFieldLine)];
+    const FighterField& field = PreviewField(*at.field);
+    if (field.kind == FieldKind::Text) return ReadText(record.fighter, field, index, line, refusal);
+    return ReadNumberLine(record.fighter, field, at, index, line, refusal);
 }
 
 ParsedFighterFile Refused(const std::string& reason) {
@@ -243,35 +274,38 @@ std::string EntryLine(const ListEntry& entry) {
     return entry.text + (code < 10 ? "0" : "") + Num(code);
 }
 
-// The lines a field takes in the fighter file: its text, its number, or one number per byte.
-std::vector<std::string> FileLines(const FighterField& field, const FighterTable& f, SlotIndex slot) {
+// A field's line: its text, its number, or byte `at` of its bytes.
+std::string FieldLine(const FighterField& field, const FighterTable& f, SlotIndex slot, std::size_t at) {
     switch (field.kind) {
     case FieldKind::Number:
-        return {Num(field.get(f, slot))};
+        return Num(field.get(f, slot));
     case FieldKind::Text:
-        return {field.text(f, slot)};
-    default: {
-        std::vector<std::string> lines;
-        for (const std::uint8_t byte : field.bytesOf(f, slot)) lines.push_back(Num(byte));
-        return lines;
-    }
-    }
-}
-
-// Lines 11 to 32: every field the fighter table saves, each at its own line.
-void AddFieldLines(const FighterTable& f, SlotIndex slot, std::vector<std::string>& lines) {
-    const std::size_t first = lines.size();
-    for (const FighterField& field : FighterFields()) {
-        if (field.fileLine == 0) continue;
-        std::size_t at = first + static_cast<std::size_t>(field.fileLine - kWeaponLine);
-        for (std::string& line : FileLines(field, f, slot)) {
-            if (lines.size() <= at) lines.resize(at + 1);
-            lines[at++] = std::move(line);
-        }
+        return field.text(f, slot);
+    default:
+        return Num(field.bytesOf(f, slot)[at]);
     }
 }
 
 } // namespace
+
+FighterRecord::FighterRecord() {
+    fighter.weapon[kPreviewSlot] = kBareHands;
+    fighter.equippedKind[kPreviewSlot] = kFist;
+}
+
+std::vector<std::string> FieldLines(const FighterTable& f, SlotIndex slot) {
+    std::vector<std::string> lines;
+    for (const FieldAtLine& at : FieldsByLine())
+        lines.push_back(FieldLine(FieldIn(*at.field, slot), f, slot, at.at));
+    return lines;
+}
+
+void StoreRecordFields(FighterTable& f, const FighterRecord& record, AnalysisMode mode) {
+    const int last = LastLine(mode);
+    for (const FighterField& field : FighterFields())
+        if (field.file.line != 0 && LastLineOf(field) <= last)
+            PreviewField(field).copy(f, kPreviewSlot, record.fighter, kPreviewSlot);
+}
 
 ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
     const FighterLines file = SplitFighterFile(bytes);
@@ -284,13 +318,14 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
 
     std::vector<std::string> notes;
     const int size = static_cast<int>(file.raw.size());
-    const int last = mode == AnalysisMode::Search ? kElementLine : kLastReadLine;
+    const int last = LastLine(mode);
+    const int firstCommand = FirstCommandLine();
     bool terminated = false;
     int index = 1;
     for (; index <= last && index < size && Raw(file, index) != kQuote; ++index) {
         const std::optional<std::string> line = DecodeLine(file, index, refusal);
         if (!line) return Refused(refusal);
-        if (index >= kFirstCommandLine && line->empty()) {
+        if (index >= firstCommand && line->empty()) {
             terminated = true;
             break;
         }
@@ -300,12 +335,12 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
     // The closing quote may end the command list; before it, or at the end of the bytes, the
     // file was cut short.
     const bool pastLimit = index > last;
-    if (!terminated && !pastLimit && (index >= size || index < kFirstCommandLine)) {
+    if (!terminated && !pastLimit && (index >= size || index < firstCommand)) {
         notes.push_back(LineLabel(index) + "から先がありません。");
     } else if (!terminated && pastLimit && mode == AnalysisMode::Full) {
         // The staff gives its holder every command as it enters, and a save writes them all: past
         // the last line read, a staff holder's file loses nothing.
-        const bool staff = parsed.record.weapon == kStaffEshiMesa;
+        const bool staff = parsed.record.fighter.weapon[kPreviewSlot] == kStaffEshiMesa;
         if (index >= size)
             notes.push_back(LineLabel(index) + "から先がありません。");
         else if (!IsTerminator(Raw(file, index)) && !staff)
@@ -352,13 +387,14 @@ RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string&
     std::vector<std::string> text{picturePath};
     std::string refusal;
     const int size = static_cast<int>(lines.raw.size());
+    const int firstCommand = FirstCommandLine();
     for (int index = 1; index <= kLastReadLine && index < size && Raw(lines, index) != kQuote; ++index) {
         std::optional<std::string> line = DecodeLine(lines, index, refusal);
         if (!line) return {{}, "unreadable line " + Num(index)};
         text.push_back(std::move(*line));
-        if (index >= kFirstCommandLine && text.back().empty()) break;
+        if (index >= firstCommand && text.back().empty()) break;
     }
-    if (text.size() >= static_cast<std::size_t>(kFirstCommandLine)) text.emplace_back();
+    if (text.size() >= static_cast<std::size_t>(firstCommand)) text.emplace_back();
 
     // An editor's UTF-8 copy may hold characters CP932 lacks in any line, not only in the path.
     const std::string quoted = QuotedText(text);
@@ -395,7 +431,7 @@ std::optional<std::string> BuildFighterText(const Game& game, SlotIndex slot,
     for (std::size_t i = 0; i < static_cast<std::size_t>(kLastItemLine); ++i)
         lines.push_back(i < items.size() ? EntryLine(items[i]) : std::string(kNoItem));
 
-    AddFieldLines(game.f, slot, lines);
+    for (std::string& line : FieldLines(game.f, slot)) lines.push_back(std::move(line));
 
     // The commands between the basic command and the four fixed ones are the fighter's own.
     const std::vector<ListEntry>& commands = game.form.Command[s].entries;

@@ -4,9 +4,10 @@
 // The format is shared with fighter files written on Windows: CP932 text with CR LF line ends,
 // wrapped in one pair of double quotes. Line 0 is the picture's path (as written, either
 // separator), lines 1-10 the first ten item entries (text + two-digit item code, "/" when
-// absent), 11 weapon, 12 equippedKind, 13 accessory, 14-20 proficiency, 21 baseLevel,
-// 22 baseElement, 23-28 the six base abilities, 29 digitCode, 30-32 the colour sums, then one
-// line per learned command (text + two-digit cost code), an empty line, and the closing quote.
+// absent), lines 11-32 the fields the fighter table saves, each at the line its row names
+// (model/fighter_fields.cpp), then one line per learned command (text + two-digit cost code), an
+// empty line, and the closing quote. A candidate has no base level and element: it reads them
+// into its level and element, which it enters with.
 //
 // Reading is forgiving where the file is merely damaged and strict where it is not a fighter
 // file at all:
@@ -36,7 +37,6 @@
 #include "form/controls.h"
 #include "game/analysis.h"
 #include "model/fighter_table.h"
-#include "model/types.h"
 
 namespace vk2 {
 
@@ -44,24 +44,13 @@ struct Game;
 
 // Everything a fighter file holds.
 struct FighterRecord {
+    FighterRecord();
+
     std::string picturePath;
     std::vector<ListEntry> items;
-    std::string weapon = kBareHands;
-    std::uint8_t equippedKind = kFist;
-    std::string accessory;
-    Proficiencies proficiency{};
-    std::uint8_t level = 0;
-    std::uint8_t element = 0;
-    std::int32_t baseMaxHp = 0;
-    std::int16_t baseMaxMp = 0;
-    std::int16_t baseAttack = 0;
-    std::int16_t baseDefense = 0;
-    std::int16_t baseSpeed = 0;
-    std::int16_t baseSpirit = 0;
-    std::string digitCode;
-    std::int16_t redSum = 0;
-    std::int16_t greenSum = 0;
-    std::int16_t blueSum = 0;
+    // The saved fields, in the preview slot of a table of their own: what a file cut short lacks
+    // stays bare hands, zero or empty.
+    FighterTable fighter;
     std::vector<ListEntry> commands;
 };
 
@@ -78,7 +67,7 @@ struct ParsedFighterFile {
 };
 
 // Parses the bytes of a fighter file. A search needs element and level only, so it stops after
-// line 22 and does not miss what lies beyond.
+// their lines and does not miss what lies beyond.
 ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode = AnalysisMode::Full);
 
 // Reads and parses the fighter file at `path`; a missing, unreadable or oversized file is refused.
@@ -91,6 +80,9 @@ ParsedFighterFile ReadFighterRecord(const std::string& path, AnalysisMode mode =
 // base abilities and commands are used as they are. A refused file leaves slot 6 untouched, shows why in
 // StatusPrev and hides the entry buttons; what a partial file missed follows its status sheet in StatusPrev.
 FighterFileOutcome ReadFighterFile(Game& game, AnalysisMode mode = AnalysisMode::Full);
+
+// Copies the saved fields a reading in `mode` reaches from the record into the preview slot.
+void StoreRecordFields(FighterTable& f, const FighterRecord& record, AnalysisMode mode);
 
 // ReadFighterFile's work on a file already parsed: a replay enters its fighters from the text the
 // record keeps, without a file.
@@ -123,6 +115,10 @@ bool IsFighterFile(std::string_view path);
 // Where a fighter from `filePath` is saved: a fighter file is saved over itself, a fighter from a
 // picture to the picture's path with its extension replaced by "vk2".
 std::string FighterFileTarget(std::string_view filePath);
+
+// Lines 11 to 32 of slot `slot`'s fighter file, each saved field at its line; for the preview slot,
+// the candidate's level and element stand in for the base ones it lacks.
+std::vector<std::string> FieldLines(const FighterTable& f, SlotIndex slot);
 
 // The text of battle slot `slot`'s fighter file, as UTF-8 with CR LF line ends; nothing when a
 // name or the path holds a line break, which the file cannot keep.

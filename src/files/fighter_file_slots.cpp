@@ -97,37 +97,6 @@ void ShowStoredPicture(Game& game) {
     game.form.ViewUnder[kPreviewSlot].visible = false;
 }
 
-// Lines 1-22: what a search also reads.
-void StoreEquipmentAndClass(Game& game, const FighterRecord& record) {
-    FighterTable& f = game.f;
-    constexpr SlotIndex p = kPreviewSlot;
-    game.form.ItemPrev.entries = record.items;
-    game.form.ItemPrev.selected = -1;
-    f.weapon[p] = record.weapon;
-    f.equippedKind[p] = record.equippedKind;
-    f.accessory[p] = record.accessory;
-    f.proficiency[p] = record.proficiency;
-    f.level[p] = record.level;
-    f.element[p] = record.element;
-}
-
-// Lines 23 onward.
-void StoreAbilitiesAndCommands(Game& game, const FighterRecord& record) {
-    FighterTable& f = game.f;
-    constexpr SlotIndex p = kPreviewSlot;
-    f.baseMaxHp[p] = record.baseMaxHp;
-    f.baseMaxMp[p] = record.baseMaxMp;
-    f.baseAttack[p] = record.baseAttack;
-    f.baseDefense[p] = record.baseDefense;
-    f.baseSpeed[p] = record.baseSpeed;
-    f.baseSpirit[p] = record.baseSpirit;
-    f.digitCode[p] = record.digitCode;
-    f.redSum[p] = record.redSum;
-    f.greenSum[p] = record.greenSum;
-    f.blueSum[p] = record.blueSum;
-    game.form.Command[p].entries = record.commands;
-}
-
 } // namespace
 
 std::vector<FighterSaveResult> SaveFighter(Game& game, int item) {
@@ -151,10 +120,12 @@ FighterFileOutcome LoadFighterRecord(Game& game, const ParsedFighterFile& parsed
         game.previewPicturePath = parsed.record.picturePath;
         ShowStoredPicture(game);
     }
-    StoreEquipmentAndClass(game, parsed.record);
+    game.form.ItemPrev.entries = parsed.record.items;
+    game.form.ItemPrev.selected = -1;
+    StoreRecordFields(game.f, parsed.record, mode);
     if (search) return parsed.outcome;
 
-    StoreAbilitiesAndCommands(game, parsed.record);
+    game.form.Command[kPreviewSlot].entries = parsed.record.commands;
     if (Menu* saves = game.form.menus.findMenu("mnuSaves")) saves->enabled = true;
     FinishProfile(game, ProfileSource::FighterFile);
     if (parsed.outcome.kind == FighterFileOutcome::Kind::Partial)

@@ -205,10 +205,8 @@ void ReadHeader(Lines& lines, BattleRecord& record) {
 void ReadField(Lines& lines, SlotStart& slot) {
     lines.take("field");
     const std::string name(lines.field("the field's name"));
-    const auto fields = FighterFields();
-    const auto field =
-        std::find_if(fields.begin(), fields.end(), [&](const FighterField& f) { return f.name == name; });
-    if (field == fields.end()) throw Refusal{lines.number() - 1, "the fighter has no field \"" + name + "\""};
+    const FighterField* field = FindFighterField(name);
+    if (field == nullptr) throw Refusal{lines.number() - 1, "the fighter has no field \"" + name + "\""};
     std::string value;
     switch (field->kind) {
     case FieldKind::Text:

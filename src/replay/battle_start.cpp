@@ -64,13 +64,6 @@ void SetField(const FighterField& field, FighterTable& f, SlotIndex s, std::stri
     }
 }
 
-const FighterField* FieldNamed(std::string_view name) {
-    const auto fields = FighterFields();
-    const auto it =
-        std::find_if(fields.begin(), fields.end(), [&](const FighterField& f) { return f.name == name; });
-    return it == fields.end() ? nullptr : &*it;
-}
-
 std::optional<SlotStart> CaptureSlot(const Game& game, SlotIndex s) {
     const FighterTable& f = game.f;
     const std::optional<std::string> text = BuildFighterText(game, s, game.f.filePath[s]);
@@ -104,7 +97,7 @@ std::string RestoreSlot(Game& game, const SlotStart& slot) {
     EnterFighter(game, s, slot.row);
     if (slot.fallen) RemoveFromField(game, s);
     for (const auto& [name, value] : slot.fields)
-        if (const FighterField* field = FieldNamed(name)) SetField(*field, game.f, s, value);
+        if (const FighterField* field = FindFighterField(name)) SetField(*field, game.f, s, value);
     // The mode is switched as its box's click would, so the lists follow; HP and MP are plain texts.
     for (const auto& [name, text] : slot.boxes)
         for (const SlotBox& box : kSlotBoxes) {

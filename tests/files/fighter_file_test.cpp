@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "files/fighter_file.h"
 #include "game/analysis.h"
 #include "game/commands.h"
+#include "model/fighter_fields.h"
 #include "model/types.h"
 #include "model/weapons.h"
 #include "support/test_support.h"
@@ -259,7 +262,7 @@ TEST_F(FighterFileTest, AnEditorsUtf8CopyReadsLikeTheOriginal) {
         ASSERT_EQ(parsed.outcome.kind, FighterFileOutcome::Kind::Read);
         EXPECT_EQ(parsed.record.picturePath, original.record.picturePath);
         EXPECT_EQ(parsed.record.items, original.record.items);
-        EXPECT_EQ(parsed.record.weapon, "棍棒");
+        EXPECT_EQ(parsed.record.fighter.weapon[kPreviewSlot], "棍棒");
         EXPECT_EQ(parsed.record.commands, original.record.commands);
     }
 }
@@ -276,7 +279,7 @@ TEST_F(FighterFileTest, SavingAgainGoesBackToTheSameFileAndKeepsItsPicture) {
     EXPECT_EQ(again[0].target, dir.file("赤い花.vk2"));
     EXPECT_EQ(again[0].error, "");
     EXPECT_EQ(ReadPicturePath(dir.file("赤い花.vk2")), picture);
-    EXPECT_EQ(ReadFighterRecord(dir.file("赤い花.vk2")).record.level, 7);
+    EXPECT_EQ(ReadFighterRecord(dir.file("赤い花.vk2")).record.fighter.level[kPreviewSlot], 7);
     EXPECT_FALSE(std::filesystem::exists(dir.file("赤い花.vk2.vk2")));
 }
 
@@ -386,9 +389,16 @@ TEST_F(FighterFileTest, AFileCutShortLoadsWhatItHasAndSaysWhere) {
         EXPECT_EQ(parsed.outcome.message,
                   "ファイルの一部が欠けています。\r\n" + Num(kept + 1) + "行目から先がありません。");
         EXPECT_EQ(parsed.record.items.size(), std::min<std::size_t>(kept - 1, 3));
+        // A file that stops before its weapon leaves the fighter bare-handed.
+        if (kept <= 11) {
+            EXPECT_EQ(parsed.record.fighter.weapon[kPreviewSlot], kBareHands) << kept;
+            EXPECT_EQ(parsed.record.fighter.equippedKind[kPreviewSlot], kFist) << kept;
+        }
         // The medal on line 13 gives 99 in every weapon, also where the file stops before saying so.
         if (kept > 13) {
-            EXPECT_EQ(parsed.record.proficiency, (Proficiencies{99, 99, 99, 99, 99, 99, 99})) << kept;
+            EXPECT_EQ(parsed.record.fighter.proficiency[kPreviewSlot],
+                      (Proficiencies{99, 99, 99, 99, 99, 99, 99}))
+                << kept;
         }
     }
     // Cut anywhere, even inside a character: a clear answer, never a crash. Once the empty line
@@ -433,23 +443,89 @@ TEST_F(FighterFileTest, ShortItemAndCommandLinesAreLeftOutAndNamed) {
               "ファイルの一部が欠けています。\r\n102行目から先のコマンドは読み込みません。");
 }
 
+// Every field the table saves is written at its line and read back into the field the preview slot
+// holds it in, whatever fields the table gains.
+TEST_F(FighterFileTest, EverySavedFieldComesBackFromItsLine) {
+    FighterTable& f = game.f;
+    int n = 0;
+    for (const FighterField& field : FighterFields()) {
+        if (field.file.line == 0) continue;
+        ++n; // a value of its own for each field, so that two fields read from each other's line show
+        if (field.kind == FieldKind::Number)
+            field.set(f, 0, std::min<std::int64_t>(field.file.highest, 3 * n + 1));
+        if (field.kind == FieldKind::Text) field.setText(f, 0, Num(1000 + n));
+        for (int k = 0; field.kind == FieldKind::Bytes && k < field.size; ++k)
+            field.values(f, 0)[k] = static_cast<std::uint8_t>(10 * n + k);
+    }
+    const std::optional<std::string> text = BuildFighterText(game, 0, "/a.png");
+    ASSERT_TRUE(text.has_value());
+    const ParsedFighterFile parsed = ParseFighterFile(Cp932(*text));
+    ASSERT_EQ(parsed.outcome.kind, FighterFileOutcome::Kind::Read) << parsed.outcome.message;
+    const FighterTable& back = parsed.record.fighter;
+    for (const FighterField& field : FighterFields()) {
+        if (field.file.line == 0) continue;
+        const FighterField& held = PreviewField(field);
+        if (field.kind == FieldKind::Number) {
+            EXPECT_EQ(held.get(back, kPreviewSlot), field.get(f, 0)) << field.name;
+        } else if (field.kind == FieldKind::Text) {
+            EXPECT_EQ(held.text(back, kPreviewSlot), field.text(f, 0)) << field.name;
+        } else {
+            const auto written = field.bytesOf(f, 0);
+            const auto read = held.bytesOf(back, kPreviewSlot);
+            EXPECT_TRUE(std::equal(written.begin(), written.end(), read.begin(), read.end())) << field.name;
+        }
+    }
+    EXPECT_EQ(FieldLines(back, kPreviewSlot), FieldLines(f, 0));
+}
+
+// Each number line, and each line of a field held a byte a line, refuses what is no number and
+// saturates into 0 up to the largest value its field reads.
+TEST_F(FighterFileTest, EveryNumberLineRefusesTextAndSaturates) {
+    for (const FighterField& field : FighterFields()) {
+        if (field.file.line == 0 || field.kind == FieldKind::Text) continue;
+        const FighterField& held = PreviewField(field);
+        const int lines = field.kind == FieldKind::Bytes ? field.size : 1;
+        for (int k = 0; k < lines; ++k) {
+            const auto line = static_cast<std::size_t>(field.file.line + k);
+            const auto valueRead = [&](const std::string& written) -> std::optional<std::int64_t> {
+                std::vector<std::string> text = FighterLines();
+                text[13] = ""; // no medal, so proficiencies count
+                text[line] = written;
+                const ParsedFighterFile parsed = ParseFighterFile(Cp932(Quoted(text)));
+                if (parsed.outcome.kind == FighterFileOutcome::Kind::Refused) {
+                    EXPECT_EQ(parsed.outcome.message, "このファイルは読み込めません。\r\n" + Num(line + 1) +
+                                                          "行目が数値ではありません。");
+                    return std::nullopt;
+                }
+                if (field.kind == FieldKind::Number) return held.get(parsed.record.fighter, kPreviewSlot);
+                return held.bytesOf(parsed.record.fighter, kPreviewSlot)[static_cast<std::size_t>(k)];
+            };
+            EXPECT_EQ(valueRead("x"), std::nullopt) << field.name << " line " << line;
+            EXPECT_EQ(valueRead(""), std::nullopt) << field.name << " line " << line;
+            EXPECT_EQ(valueRead("99999999999"), field.file.highest) << field.name << " line " << line;
+            EXPECT_EQ(valueRead("-5"), 0) << field.name << " line " << line;
+        }
+    }
+}
+
+// A number beyond its field saturates, never wraps; the weapon kind and the element, which index
+// tables, saturate at the last kind and element.
 TEST_F(FighterFileTest, NumbersBeyondTheirFieldsSaturate) {
     struct Case {
         std::size_t line;
         std::string text;
-        std::int64_t (*field)(const FighterRecord&);
+        std::string_view field; // as the preview slot holds it
         std::int64_t expected;
     };
     const Case cases[] = {
-        {12, "9", [](const FighterRecord& r) -> std::int64_t { return r.equippedKind; }, kBowGun},
-        {21, "300", [](const FighterRecord& r) -> std::int64_t { return r.level; }, 255},
-        {21, "7.9", [](const FighterRecord& r) -> std::int64_t { return r.level; }, 7},
-        {22, "12", [](const FighterRecord& r) -> std::int64_t { return r.element; }, kHoly},
-        {23, "99999999999", [](const FighterRecord& r) -> std::int64_t { return r.baseMaxHp; },
-         std::numeric_limits<std::int32_t>::max()},
-        {24, "40000", [](const FighterRecord& r) -> std::int64_t { return r.baseMaxMp; }, 32767},
-        {27, "-5", [](const FighterRecord& r) -> std::int64_t { return r.baseSpeed; }, 0},
-        {30, "70000", [](const FighterRecord& r) -> std::int64_t { return r.redSum; }, 32767},
+        {12, "9", "equippedKind", kBowGun},
+        {21, "300", "level", 255},
+        {21, "7.9", "level", 7},
+        {22, "12", "element", kHoly},
+        {23, "99999999999", "baseMaxHp", std::numeric_limits<std::int32_t>::max()},
+        {24, "40000", "baseMaxMp", 32767},
+        {27, "-5", "baseSpeed", 0},
+        {30, "70000", "redSum", 32767},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = FighterLines();
@@ -458,8 +534,11 @@ TEST_F(FighterFileTest, NumbersBeyondTheirFieldsSaturate) {
         lines[c.line] = c.text;
         const ParsedFighterFile parsed = ParseFighterFile(Cp932(Quoted(lines)));
         ASSERT_EQ(parsed.outcome.kind, FighterFileOutcome::Kind::Read) << c.text;
-        EXPECT_EQ(c.field(parsed.record), c.expected) << "line " << c.line << " = " << c.text;
-        EXPECT_EQ(parsed.record.proficiency[0], 255);
+        const FighterField* field = FindFighterField(c.field, FieldKind::Number);
+        ASSERT_NE(field, nullptr) << c.field;
+        EXPECT_EQ(field->get(parsed.record.fighter, kPreviewSlot), c.expected)
+            << "line " << c.line << " = " << c.text;
+        EXPECT_EQ(parsed.record.fighter.proficiency[kPreviewSlot][0], 255);
     }
 }
 
@@ -580,7 +659,7 @@ TEST_F(FighterFileTest, AFileWhoseCp932WouldPassForUtf8ReadsBackAsItWasAfterASav
         const ParsedFighterFile again = ReadFighterRecord(dir.file(name));
         EXPECT_EQ(again.outcome.kind, FighterFileOutcome::Kind::Read) << name;
         EXPECT_EQ(again.record.items, items) << name;
-        EXPECT_EQ(again.record.weapon, "club") << name;
+        EXPECT_EQ(again.record.fighter.weapon[kPreviewSlot], "club") << name;
     }
 }
 
@@ -610,8 +689,9 @@ TEST_F(FighterFileTest, RelinkingAFileCutShortBeforeItsCommandsKeepsWhatItHad) {
     EXPECT_EQ(after.outcome.message, before.outcome.message);
     EXPECT_EQ(after.record.picturePath, "/p.png");
     EXPECT_EQ(after.record.items, before.record.items);
-    EXPECT_EQ(after.record.proficiency, before.record.proficiency);
-    EXPECT_EQ(after.record.element, before.record.element);
+    EXPECT_EQ(after.record.fighter.proficiency[kPreviewSlot],
+              before.record.fighter.proficiency[kPreviewSlot]);
+    EXPECT_EQ(after.record.fighter.element[kPreviewSlot], before.record.fighter.element[kPreviewSlot]);
 }
 
 } // namespace

@@ -49,8 +49,10 @@ TEST(FighterFields, NamesAreUniqueAndFoundByKind) {
     for (const FighterField& field : FighterFields()) {
         EXPECT_TRUE(names.insert(field.name).second) << field.name;
         EXPECT_EQ(FindFighterField(field.name, field.kind), &field);
+        EXPECT_EQ(FindFighterField(field.name), &field);
     }
     EXPECT_EQ(FindFighterField("level", FieldKind::Text), nullptr);
+    EXPECT_EQ(FindFighterField("levels"), nullptr);
 }
 
 TEST(FighterFields, ProfileComesFromThePreviewSlot) {
@@ -71,14 +73,32 @@ TEST(FighterFields, SaveEachLineOfTheFighterFileOnce) {
     constexpr int kLastFieldLine = 32;
     std::vector<int> writers(kLastFieldLine + 1, 0);
     for (const FighterField& field : FighterFields()) {
-        if (field.fileLine == 0) continue;
+        if (field.file.line == 0) continue;
         const int lines = field.kind == FieldKind::Bytes ? field.size : 1;
-        ASSERT_GE(field.fileLine, kFirstFieldLine) << field.name;
-        ASSERT_LE(field.fileLine + lines - 1, kLastFieldLine) << field.name;
-        for (int k = 0; k < lines; ++k) ++writers[static_cast<std::size_t>(field.fileLine + k)];
+        ASSERT_GE(field.file.line, kFirstFieldLine) << field.name;
+        ASSERT_LE(field.file.line + lines - 1, kLastFieldLine) << field.name;
+        for (int k = 0; k < lines; ++k) ++writers[static_cast<std::size_t>(field.file.line + k)];
     }
     for (int line = kFirstFieldLine; line <= kLastFieldLine; ++line)
         EXPECT_EQ(writers[static_cast<std::size_t>(line)], 1) << "line " << line;
+}
+
+// A saved field the preview slot lacks is read into one the preview slot has, of the same kind; a
+// field the preview slot has is read into itself.
+TEST(FighterFields, ASavedFieldIsReadIntoAFieldOfThePreviewSlot) {
+    for (const FighterField& field : FighterFields()) {
+        if (field.file.line == 0) continue;
+        if (!field.file.preview.empty()) {
+            ASSERT_NE(FindFighterField(field.file.preview, field.kind), nullptr) << field.name;
+        }
+        const FighterField& held = PreviewField(field);
+        EXPECT_EQ(held.slots, kSlots) << field.name;
+        EXPECT_EQ(held.kind, field.kind) << field.name;
+        EXPECT_EQ(&held == &field, field.slots == kSlots) << field.name;
+        if (field.kind == FieldKind::Number) {
+            EXPECT_LE(field.file.highest, std::min(field.max, held.max)) << field.name;
+        }
+    }
 }
 
 // A key of the profile names one field of its section.
