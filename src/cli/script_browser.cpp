@@ -109,8 +109,14 @@ int KeyCode(const Words& words, std::string_view usage) {
 } // namespace
 
 ScratchFolder::~ScratchFolder() {
+    remove();
+}
+
+void ScratchFolder::remove() {
+    if (path_.empty()) return;
     std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
+    fs::remove_all(path_, ignored);
+    path_.clear();
 }
 
 const fs::path& ScratchFolder::create() {
