@@ -104,23 +104,13 @@ Plan PlanOf(std::string_view text) {
     return plan;
 }
 
-// One script object serves every input, put back as new first: laying out a game's form for each
-// input would cost more than running most scripts.
-int RunOnSharedScript(std::string_view text, std::ostream& err) {
-    static std::ostringstream out;
-    static cli::Script script(PictureFolder(), out);
-    script.reset(PictureFolder());
-    out.str({});
-    out.clear();
-    std::istringstream lines{std::string(text)};
-    return cli::RunScript(lines, script, err);
-}
-
 void CheckScript(std::string_view text) {
     const Plan plan = PlanOf(text);
     if (!plan.runs) return;
+    std::istringstream script{std::string(text)};
+    std::ostringstream out;
     std::ostringstream err;
-    const int status = RunOnSharedScript(text, err);
+    const int status = cli::RunScript(script, PictureFolder(), out, err);
     if (plan.writes) RestorePictureFolder();
     Require(status == 0 || status == cli::kScriptCheckFailed || status == cli::kScriptMalformed,
             "a script ends with one of its statuses");

@@ -109,14 +109,8 @@ int KeyCode(const Words& words, std::string_view usage) {
 } // namespace
 
 ScratchFolder::~ScratchFolder() {
-    remove();
-}
-
-void ScratchFolder::remove() {
-    if (path_.empty()) return;
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
-    path_.clear();
+    if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
 const fs::path& ScratchFolder::create() {

@@ -155,10 +155,6 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
 
 int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     Script script(folder, out);
-    return RunScript(text, script, err);
-}
-
-int RunScript(std::istream& text, Script& script, std::ostream& err) {
     std::string line;
     for (int number = 1; std::getline(text, line); ++number) {
         if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());

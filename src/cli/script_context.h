@@ -38,8 +38,6 @@ class ScratchFolder {
     ~ScratchFolder();
     // Makes the folder (once) and returns it.
     const std::filesystem::path& create();
-    // Removes the folder and what the script put in it; the next create() makes it anew.
-    void remove();
 
   private:
     std::filesystem::path path_;
@@ -49,10 +47,6 @@ struct Script {
     explicit Script(std::filesystem::path folder, std::ostream& out) : folder(std::move(folder)), out(out) {
         platform.attach(game);
     }
-
-    // As new again, its paths starting at `start`: one script object serves many scripts, the
-    // game's form laid out once.
-    void reset(std::filesystem::path start);
 
     ScratchFolder scratch;
     ScriptPlatform platform;

@@ -7,7 +7,6 @@
 
 #include "cli/cli.h"
 #include "cli/script_command.h"
-#include "cli/script_context.h"
 #include "cli/script_platform.h"
 #include "core/image.h"
 #include "core/text.h"
@@ -178,30 +177,6 @@ TEST(ScriptTest, FighterByFieldsMatchesThePictureWithTheSameSums) {
               std::vector<std::string>(values.begin() + n, values.begin() + 2 * n));
     EXPECT_EQ(values[24], "name = 赤い花");
     EXPECT_EQ(values[25].substr(0, 22), "frame = shown border 0");
-}
-
-// One script object, reset between scripts, runs each as a fresh one would: the fuzz target runs
-// millions of scripts on one. The first leaves a fighter, a battle's marks, unused rolls, a music
-// answer, message lines and a scratch folder with a picture behind.
-TEST(ScriptTest, AResetScriptRunsTheNextAsAFreshOneWould) {
-    const std::string dirty = "scratch\npaint x.png 8 8 1 2 3\nparty 3 1\n"
-                              "fighter 0 front name=赤い花 r=3000 g=1000 b=500\nset 0 tension 80\n"
-                              "background 10 20 30\nphase 9\nrandom 0.5 0.25\nmusic-answer status 7\n";
-    const std::string probe = "print game party background phase\nprint 0 name tension\n"
-                              "expect-unused-rolls 0\nscratch\nbrowse .\nprint browser\n";
-    const Outcome fresh = RunText(probe);
-    ASSERT_EQ(fresh.status, 0) << fresh.err;
-
-    std::ostringstream out;
-    Script script({}, out);
-    for (const std::string& text : {dirty, probe}) {
-        script.reset({});
-        out.str({});
-        std::istringstream lines(text);
-        std::ostringstream err;
-        EXPECT_EQ(RunScript(lines, script, err), 0) << err.str();
-    }
-    EXPECT_EQ(out.str(), fresh.out);
 }
 
 TEST(ScriptTest, APictureThatCannotBeReadStopsTheScript) {
