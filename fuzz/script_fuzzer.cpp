@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,16 +25,33 @@ namespace {
 constexpr std::size_t kMostLines = 200;
 constexpr std::int64_t kMostTicks = 100;
 
-// The folder the script's picture names start from: a picture the analysis reads.
+// The script's picture: a.png, which the analysis reads.
+void WriteScriptPicture(const std::string& folder) {
+    RgbImage image(48, 40, Rgb(200, 60, 30));
+    for (int y = 20; y < 40; ++y)
+        for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
+    Require(SavePng(folder + "/a.png", image).empty(), "the script's picture is written");
+}
+
+// The folder the script's picture names start from: a.png alone.
 const std::string& PictureFolder() {
     static const std::string folder = [] {
-        RgbImage image(48, 40, Rgb(200, 60, 30));
-        for (int y = 20; y < 40; ++y)
-            for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
-        Require(SavePng(ScratchFolder() + "/a.png", image).empty(), "the script's picture is written");
-        return ScratchFolder();
+        const std::string path = ScratchFolder() + "/script";
+        std::filesystem::create_directories(path);
+        WriteScriptPicture(path);
+        return path;
     }();
     return folder;
+}
+
+// Puts the folder back to a.png alone after a script that wrote in it, so that every input starts
+// from the same files and a long run does not fill the memory the folder lives in.
+void RestorePictureFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(PictureFolder(), error);
+    Require(!error, "the script's folder is emptied");
+    std::filesystem::create_directories(PictureFolder());
+    WriteScriptPicture(PictureFolder());
 }
 
 // The ticks a line asks for: `tick` alone is one, `tick N` is N (a malformed N stops the script).
@@ -56,30 +74,44 @@ bool StaysInItsFolder(const std::vector<std::string>& words) {
     });
 }
 
-bool WithinBounds(std::string_view text) {
+// The commands that write files in the script's folder.
+bool Writes(const std::vector<std::string>& words) {
+    return !words.empty() && (words[0] == "paint" || words[0] == "mkdir" || words[0] == "settings");
+}
+
+struct Plan {
+    bool runs = true;    // within the bounds above
+    bool writes = false; // some line may write in the script's folder
+};
+
+Plan PlanOf(std::string_view text) {
     std::istringstream lines{std::string(text)};
     std::string line;
     std::vector<std::string> words;
     std::size_t count = 0;
     std::int64_t ticks = 0;
+    Plan plan;
     while (std::getline(lines, line)) {
-        if (++count > kMostLines) return false;
+        if (++count > kMostLines) return {false};
         // Compared before adding: a tick count near the largest number would overflow the sum.
         const bool split = cli::SplitWords(line, words);
-        if (split && !StaysInItsFolder(words)) return false;
+        if (split && !StaysInItsFolder(words)) return {false};
         const std::int64_t more = split ? std::max<std::int64_t>(TicksOf(words), 0) : 0;
-        if (more > kMostTicks - ticks) return false;
+        if (more > kMostTicks - ticks) return {false};
         ticks += more;
+        plan.writes = plan.writes || (split && Writes(words));
     }
-    return true;
+    return plan;
 }
 
 void CheckScript(std::string_view text) {
-    if (!WithinBounds(text)) return;
+    const Plan plan = PlanOf(text);
+    if (!plan.runs) return;
     std::istringstream script{std::string(text)};
     std::ostringstream out;
     std::ostringstream err;
     const int status = cli::RunScript(script, PictureFolder(), out, err);
+    if (plan.writes) RestorePictureFolder();
     Require(status == 0 || status == cli::kScriptCheckFailed || status == cli::kScriptMalformed,
             "a script ends with one of its statuses");
     Require((status == 0) == err.str().empty(), "a script that stops says where");
