@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -97,6 +98,26 @@ TEST_F(LeagueTest, FilesThatAreNoFightersAreLeftOutWithTheirReason) {
     League league(fighters, {1, 1, 2000});
     play(league, 2);
     EXPECT_EQ(league.standings().pairingsCounted, 1u);
+}
+
+// The files are made on the workers and taken back in the file list's order: the same roster, refused
+// files in their places, on one worker or two.
+TEST_F(LeagueTest, RosterIsTheSameOnOneOrTwoWorkers) {
+    paint(6);
+    std::ofstream(folder.file("f12.jpg")) << "not a picture";
+    std::string first;
+    for (const char* workers : {"1", "2"}) {
+        setenv("VELLUMARK2_WORKERS", workers, 1);
+        const std::shared_ptr<Roster> made = roster();
+        unsetenv("VELLUMARK2_WORKERS");
+        std::ostringstream text;
+        for (const Fighter& f : made->fighters)
+            text << f.path << ' ' << f.key << ' ' << f.element << ' ' << f.level << '\n';
+        for (const Refusal& r : made->refusedFiles) text << r.path << ": " << r.reason << '\n';
+        if (first.empty()) first = text.str();
+        EXPECT_EQ(text.str(), first) << workers << " workers";
+    }
+    EXPECT_NE(first.find("f12.jpg: "), std::string::npos);
 }
 
 TEST_F(LeagueTest, UnreadableFolderIsListedAndTheOthersPlay) {
