@@ -59,8 +59,12 @@ class Platform {
     virtual MessageAnswer messageBox(const MessageRequest& box) { return DeclinedAnswer(box.buttons); }
     virtual bool isOwnWindowActive() { return true; }
     // Long work (a search through a folder) reports after each of `total` steps that `done` are
-    // finished, so the window can show how far it is and keep painting.
-    virtual void progress(int done, int total) { (void)done, (void)total; }
+    // finished, so the window can show how far it is and keep painting; the answer is false when
+    // the player asked to stop the work there.
+    virtual bool progress(int done, int total) {
+        (void)done, (void)total;
+        return true;
+    }
     // The open-file dialog. `filter` reads "description|*.a;*.b" (the patterns the dialog lists);
     // returns the chosen path, or an empty string when the player cancels. Headless: cancelled.
     virtual std::string chooseOpenFile(const std::string& filter) {

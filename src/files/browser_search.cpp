@@ -120,7 +120,12 @@ void RunSearch(Game& game) {
         const std::optional<FighterClass> found = ClassOf(game, files[static_cast<std::size_t>(i)], pictures);
         const std::string& name = form.File1.entries[static_cast<std::size_t>(i)].text;
         if (found && Matches(*found, elementFilter, levelFilter)) form.TFiles.add(name, i);
-        game.platform.progress(i + 1, total);
+        if (!game.platform.progress(i + 1, total)) {
+            // Stopped by the player: the files searched so far are the result, and the pictures
+            // still to read are left unread.
+            pictures.cancel();
+            break;
+        }
     }
     game.sampleCache.save();
 

@@ -21,7 +21,8 @@ constexpr std::string_view kLastLine = "end-of-record";
 constexpr auto kEventNames = std::to_array<std::string_view>(
     {"Click", "DoubleClick", "MouseMove", "MouseUp", "KeyPress", "Change", "Drop"});
 constexpr auto kInputKinds = std::to_array<std::string_view>({"control", "menu", "open"});
-constexpr auto kAnswerKinds = std::to_array<std::string_view>({"box", "file", "picture", "active", "music"});
+constexpr auto kAnswerKinds =
+    std::to_array<std::string_view>({"box", "file", "picture", "active", "music", "progress"});
 constexpr auto kButtonNames = std::to_array<std::string_view>({"Ok", "Cancel", "Yes", "No"});
 constexpr auto kPictureStatuses = std::to_array<std::string_view>({"ok", "too-large", "failed"});
 constexpr auto kEndings = std::to_array<std::string_view>({"left", "right", "none", "turn-limit"});
@@ -80,6 +81,8 @@ std::string AnswerLine(const PlatformAnswer& answer) {
         return line + answer.text;
     case PlatformAnswer::Kind::ActiveWindow:
         return line + (answer.active ? "1" : "0");
+    case PlatformAnswer::Kind::Progress:
+        return line + (answer.goOn ? "1" : "0");
     case PlatformAnswer::Kind::Picture:
         break;
     }
@@ -339,6 +342,9 @@ void ReadAnswer(Lines& lines, BattleRecord& record) {
     case PlatformAnswer::Kind::ActiveWindow:
         answer.active = lines.number("the active window", 0, 1) == 1;
         break;
+    case PlatformAnswer::Kind::Progress:
+        answer.goOn = lines.number("the progress answer", 0, 1) == 1;
+        break;
     case PlatformAnswer::Kind::Picture: {
         LoadedPicture& picture = answer.picture;
         picture.status = static_cast<PictureStatus>(lines.choice("picture status", kPictureStatuses));
@@ -389,8 +395,8 @@ bool Alike(const PlatformAnswer& a, const PlatformAnswer& b) {
     const LoadedPicture& p = a.picture;
     const LoadedPicture& q = b.picture;
     return a.tick == b.tick && a.kind == b.kind && a.button == b.button && a.text == b.text &&
-           a.active == b.active && p.status == q.status && p.width == q.width && p.height == q.height &&
-           p.samples == q.samples && p.error == q.error;
+           a.active == b.active && a.goOn == b.goOn && p.status == q.status && p.width == q.width &&
+           p.height == q.height && p.samples == q.samples && p.error == q.error;
 }
 
 } // namespace

@@ -85,13 +85,14 @@ struct RecordedInput {
 
 // One answer of the platform, as the rules asked for it.
 struct PlatformAnswer {
-    enum class Kind { MessageBox, OpenFile, Picture, ActiveWindow, Music };
+    enum class Kind { MessageBox, OpenFile, Picture, ActiveWindow, Music, Progress };
     int tick = 0;
     int count = 1; // the same answer given so many times in a row
     Kind kind = Kind::MessageBox;
     MessageAnswer button = MessageAnswer::Ok; // MessageBox
     std::string text;                         // OpenFile: the path; Music: the device's answer
     bool active = true;                       // ActiveWindow
+    bool goOn = true;                         // Progress: false where the player stopped the work
     LoadedPicture picture;                    // Picture
 };
 

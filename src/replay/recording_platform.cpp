@@ -3,8 +3,8 @@
 namespace vk2::replay {
 namespace {
 
-constexpr std::string_view kKindNames[] = {"a message box", "a file dialog", "a picture", "the active window",
-                                           "the music device"};
+constexpr std::string_view kKindNames[] = {"a message box",     "a file dialog",    "a picture",
+                                           "the active window", "the music device", "the progress bar"};
 
 std::string_view KindName(PlatformAnswer::Kind kind) {
     return kKindNames[static_cast<int>(kind)];
@@ -19,6 +19,10 @@ Value RecordingPlatform::keep(PlatformAnswer::Kind kind, Value PlatformAnswer::*
     answer.*field = value;
     AddAnswer(answers_, std::move(answer));
     return value;
+}
+
+bool RecordingPlatform::progress(int done, int total) {
+    return keep(PlatformAnswer::Kind::Progress, &PlatformAnswer::goOn, inner_.progress(done, total));
 }
 
 std::string RecordingPlatform::musicCommand(const std::string& command) {
@@ -59,6 +63,12 @@ const PlatformAnswer* ReplayingPlatform::next(PlatformAnswer::Kind kind) {
         usedOfNext_ = 0;
     }
     return &answer;
+}
+
+bool ReplayingPlatform::progress(int done, int total) {
+    shown_.progress(done, total);
+    const PlatformAnswer* answer = next(PlatformAnswer::Kind::Progress);
+    return answer == nullptr || answer->goOn;
 }
 
 std::string ReplayingPlatform::musicCommand(const std::string& command) {

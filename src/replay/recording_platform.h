@@ -21,7 +21,7 @@ class RecordingPlatform final : public Platform {
     void pause(int ms) override { inner_.pause(ms); }
     void repaint() override { inner_.repaint(); }
     void playSound(int number) override { inner_.playSound(number); }
-    void progress(int done, int total) override { inner_.progress(done, total); }
+    bool progress(int done, int total) override;
     std::string musicCommand(const std::string& command) override;
     MessageAnswer messageBox(const MessageRequest& box) override;
     bool isOwnWindowActive() override;
@@ -51,7 +51,8 @@ class ReplayingPlatform final : public Platform {
     void pause(int ms) override { shown_.pause(ms); }
     void repaint() override { shown_.repaint(); }
     void playSound(int number) override { shown_.playSound(number); }
-    void progress(int done, int total) override { shown_.progress(done, total); }
+    // The bar is shown; whether the work goes on is the record's answer.
+    bool progress(int done, int total) override;
     std::string musicCommand(const std::string& command) override;
     MessageAnswer messageBox(const MessageRequest& box) override;
     bool isOwnWindowActive() override;

@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 
 #include "core/work_pool.h"
@@ -65,6 +66,13 @@ QWidget* ClickedWidget(QObject* receiver, const QMouseEvent& click) {
     return QApplication::widgetAt(click.globalPosition().toPoint());
 }
 
+// True for the events of the dialog's own widgets and window.
+bool BelongsTo(QObject* receiver, const QWidget* dialog) {
+    if (dialog == nullptr) return false;
+    if (receiver->isWidgetType()) return static_cast<QWidget*>(receiver)->window() == dialog;
+    return receiver->isWindowType() && receiver == dialog->windowHandle();
+}
+
 // Qt moves the focus only for clicks that come from the window system; a held click is handed
 // over later by the program, so it gives the focus as Qt would have.
 void GiveClickFocus(QWidget* widget) {
@@ -81,6 +89,7 @@ void GiveClickFocus(QWidget* widget) {
 class QtPlatform::InputQueue : public QObject {
   public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (BelongsTo(receiver, answered_)) return false;
         switch (Classify(*event)) {
         case HeldInput::Keep:
             held_.push_back({receiver, std::unique_ptr<QEvent>(event->clone())});
@@ -94,6 +103,8 @@ class QtPlatform::InputQueue : public QObject {
     }
 
     bool empty() const { return held_.empty(); }
+    // The input of `dialog` is answered while the rest waits.
+    void answer(QWidget* dialog) { answered_ = dialog; }
 
     // Hands every held event to its receiver, oldest first; a handler that pauses on the way holds
     // the input of its own pause behind the rest.
@@ -123,6 +134,7 @@ class QtPlatform::InputQueue : public QObject {
     }
 
     std::deque<Held> held_;
+    QPointer<QWidget> answered_;
 };
 
 QtPlatform::QtPlatform(QWidget* window) : window_(window), input_(std::make_unique<InputQueue>()) {
@@ -227,28 +239,36 @@ bool QtPlatform::isOwnWindowActive() {
     return window_ && window_->isActiveWindow();
 }
 
-void QtPlatform::progress(int done, int total) {
+void QtPlatform::closeProgress() {
+    if (progress_) {
+        delete progress_;
+        blockInput(false);
+    }
+    syncAndPaint();
+}
+
+bool QtPlatform::progress(int done, int total) {
     if (done >= total) {
-        if (progress_) {
-            delete progress_;
-            blockInput(false);
-        }
-        syncAndPaint();
-        return;
+        closeProgress();
+        return true;
     }
     if (!progress_) {
         blockInput(true);
         progress_ = new QProgressDialog(window_);
         progress_->setWindowTitle(QStringLiteral("Vellumark2"));
         progress_->setLabelText(QStringLiteral("検索中…"));
-        // The search cannot be stopped half-way: it would leave the preview on a file it skipped.
-        progress_->setCancelButton(nullptr);
+        progress_->setCancelButtonText(QStringLiteral("中止"));
         progress_->setMinimumDuration(400);
+        input_->answer(progress_);
     }
     progress_->setMaximum(total);
     progress_->setValue(done);
     if (sync_) sync_();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only the bar's own 中止 (a click, Esc) is answered now; the rest of the input is held.
+    QCoreApplication::processEvents();
+    if (!progress_->wasCanceled()) return true;
+    closeProgress();
+    return false;
 }
 
 std::string QtPlatform::musicCommand(const std::string& command) {

@@ -28,7 +28,8 @@ class QtPlatform : public Platform {
     void repaint() override;
     MessageAnswer messageBox(const MessageRequest& box) override;
     bool isOwnWindowActive() override;
-    void progress(int done, int total) override;
+    // The bar of a search, with 中止: the player's other input waits while it runs.
+    bool progress(int done, int total) override;
     std::string chooseOpenFile(const std::string& filter) override;
     LoadedPicture loadPicture(const std::string& path) override;
     // The picture loaders keep no state between calls: a search reads on DefaultWorkers() threads.
@@ -45,6 +46,7 @@ class QtPlatform : public Platform {
     // Holds the player's input from the first block to the last unblock.
     void blockInput(bool block);
     void replayHeldInput();
+    void closeProgress();
 
     QWidget* window_;
     std::function<void()> sync_;

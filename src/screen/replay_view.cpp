@@ -153,7 +153,7 @@ class ReplayView::PacedPlatform final : public Platform {
     }
     void repaint() override { shown_.repaint(); }
     void playSound(int number) override { shown_.playSound(number); }
-    void progress(int done, int total) override { shown_.progress(done, total); }
+    bool progress(int done, int total) override { return shown_.progress(done, total); }
     LoadedPicture loadPicture(const std::string& path) override { return shown_.loadPicture(path); }
     DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override {
         return shown_.loadDisplayPicture(path, maxWidth, maxHeight);

@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "battle/action_effect.h"
+#include "battle/targeting.h"
 #include "game/elements.h"
 #include "game/game.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
 // Records what the window would draw at each frame of the animation.
-class FilmingPlatform : public test::RecordingPlatform {
-  public:
-    std::function<void()> onRepaint;
-    void repaint() override {
-        if (onRepaint) onRepaint();
-    }
-};
-
-class ActionEffectTest : public ::testing::Test {
+class ActionEffectTest : public test::BattleTest {
   protected:
     static constexpr SlotIndex kSlot = 3;
     static constexpr Colour kColourA = Rgb(200, 0, 0);
@@ -29,7 +21,7 @@ class ActionEffectTest : public ::testing::Test {
     ActionEffectTest() {
         game.f.element[kSlot] = kFire;
         game.form.View[kSlot].rect = {100, 50, 80, 80};
-        platform.onRepaint = [this] {
+        t.platform.onRepaint = [this] {
             const ActionEffect& effect = game.form.actionEffect;
             colours.push_back(game.form.ViewFrame[kSlot].borderColour);
             transparent.push_back(effect.transparent[kSlot]);
@@ -38,9 +30,6 @@ class ActionEffectTest : public ::testing::Test {
         };
     }
 
-    FilmingPlatform platform;
-    ScriptedRandom random;
-    Game game{platform, random};
     std::vector<Colour> colours;
     std::vector<bool> transparent;
     std::vector<int> shakeLeft;
@@ -54,8 +43,8 @@ TEST_F(ActionEffectTest, ASpellBlinksBetweenItsColoursWithoutShaking) {
     const Colour b = kColourB;
     EXPECT_EQ(colours, (std::vector<Colour>{b, b, a, a, b, b, a, a, ElementColour(kFire)}));
     EXPECT_EQ(shakeLeft, std::vector<int>(9, 0));
-    EXPECT_EQ(platform.sounds, std::vector<int>{5});
-    EXPECT_EQ(platform.pauses, std::vector<int>(9, game.form.Idou.value * 3));
+    EXPECT_EQ(Sounds(), std::vector<int>{5});
+    EXPECT_EQ(t.platform.pauses, std::vector<int>(9, game.form.Idou.value * 3));
     EXPECT_FALSE(game.form.actionEffect.running);
 }
 
@@ -84,15 +73,15 @@ TEST_F(ActionEffectTest, TheMarkedSlotsArgumentAnimatesValidTargetsOnlyAndSoundO
     constexpr Colour kUntouched = Rgb(1, 2, 3);
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         game.form.ViewFrame[s].borderColour = kUntouched;
-        game.form.Cursor[s].visible = s == 1 || s == 4;
-        game.form.Cursor[s].foreColour = s == 1 ? kWhite : Rgb(96, 96, 96);
         game.f.element[s] = kWater;
     }
+    Mark(1);
+    Mark(4, kGreyMark);
     game.form.menus.find("mnuSEoff")->checked = true;
     PlayActionEffect(game, kMarkedSlots, 4, 2, kColourA, kColourB, 9);
     for (SlotIndex s = 0; s < kBattleSlots; ++s)
         EXPECT_EQ(game.form.ViewFrame[s].borderColour, s == 1 ? ElementColour(kWater) : kUntouched) << s;
-    EXPECT_TRUE(platform.sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 }
 
 } // namespace

@@ -49,8 +49,6 @@ class AfflictionTest : public test::BattleTest {
         ExecuteSkill(game, kCaster, target, key);
         return target;
     }
-
-    const std::vector<int>& Sounds() const { return t.platform.sounds; }
 };
 
 // A full guard turns an affliction into "ミス！" and nothing else; some effects still show their

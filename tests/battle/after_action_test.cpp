@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/action_fixture.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "game/boxes.h"
 #include "game/growth.h"
+#include "support/action_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -34,7 +34,7 @@ TEST_P(OwnEffectTest, ChangesTheActorsHpAfterItsAction) {
     c.setUp(game);
     Act(0, 0);
     EXPECT_EQ(Hp(0), c.expectedHp);
-    EXPECT_TRUE(platform.showed(0, c.line)) << c.line;
+    EXPECT_TRUE(Showed(0, c.line)) << c.line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +79,7 @@ TEST_F(AfterActionTest, BloodMarkFeedsTheMarker) {
     game.form.HP[3].text = "500";
     Act(0, 0);
     EXPECT_EQ(Hp(3), "550");
-    EXPECT_TRUE(platform.showed(3, " 50 HP吸収。\r\n"));
+    EXPECT_TRUE(Showed(3, " 50 HP吸収。\r\n"));
 }
 
 TEST_F(AfterActionTest, AgeingWearsTheAbilitiesDown) {
@@ -93,7 +93,7 @@ TEST_F(AfterActionTest, AgeingWearsTheAbilitiesDown) {
     EXPECT_EQ(f.speedMod[0], -12);
     EXPECT_EQ(f.maxHp[0], 860);
     EXPECT_EQ(f.attack[0], 88);
-    EXPECT_TRUE(platform.showed(0, "老化が進行。"));
+    EXPECT_TRUE(Showed(0, "老化が進行。"));
 }
 
 TEST_F(AfterActionTest, WanderingMadnessMovesToAnotherFighterOnTheField) {
@@ -103,8 +103,8 @@ TEST_F(AfterActionTest, WanderingMadnessMovesToAnotherFighterOnTheField) {
     EXPECT_EQ(f.counter(0, kMadnessCounter), 0);
     EXPECT_EQ(f.counter(3, kMadnessCounter), 100);
     EXPECT_TRUE(game.form.StPic[3].visible);
-    EXPECT_TRUE(platform.showed(3, "狂気が彷徨う…"));
-    EXPECT_TRUE(platform.showed(0, "理性を取り戻した。"));
+    EXPECT_TRUE(Showed(3, "狂気が彷徨う…"));
+    EXPECT_TRUE(Showed(0, "理性を取り戻した。"));
 }
 
 TEST_F(AfterActionTest, WanderingMadnessEndsWhenNobodyElseIsOnTheField) {
@@ -112,7 +112,7 @@ TEST_F(AfterActionTest, WanderingMadnessEndsWhenNobodyElseIsOnTheField) {
     f.counter(0, kMadnessCounter) = 100;
     Act(0, 0);
     EXPECT_EQ(f.counter(0, kMadnessCounter), 0);
-    EXPECT_TRUE(platform.showed(0, "理性を取り戻した。"));
+    EXPECT_TRUE(Showed(0, "理性を取り戻した。"));
 }
 
 TEST_F(AfterActionTest, WatchingAllyLearnsTheCommandUsedOnIt) {
@@ -126,7 +126,7 @@ TEST_F(AfterActionTest, WatchingAllyLearnsTheCommandUsedOnIt) {
     EXPECT_EQ(learner.entries[2], (ListEntry{"ＺＺ斬り", 12}));
     EXPECT_EQ(learner.entries[static_cast<std::size_t>(learner.selected)].text, "ラーニング");
     EXPECT_EQ(f.learnedCount[1], 1);
-    EXPECT_TRUE(platform.showed(1, "「ＺＺ斬り」\r\nをラーニング。\r\n"));
+    EXPECT_TRUE(Showed(1, "「ＺＺ斬り」\r\nをラーニング。\r\n"));
     EXPECT_FALSE(game.form.Cursor[1].visible);
 }
 
@@ -142,11 +142,11 @@ TEST_F(AfterActionTest, OleanderSmokePoisonsTheOtherSide) {
     f.counter(3, kOleanderCounter) = 150;
     Act(0, 3, {kEffectRoll, 0.5f /* the blow on slot 0 */, 0.5f /* on slot 1 */});
     EXPECT_EQ(f.counter(3, kOleanderCounter), 49);
-    EXPECT_TRUE(platform.showed(3, "夾竹桃から猛毒の煙発生！"));
-    EXPECT_EQ(platform.sounds.front(), 170);
+    EXPECT_TRUE(Showed(3, "夾竹桃から猛毒の煙発生！"));
+    EXPECT_EQ(t.platform.sounds.front(), 170);
     EXPECT_LT(HpOf(game, 0), 99999);
     EXPECT_EQ(f.counter(0, kPoisonCounter), 1);
-    EXPECT_TRUE(platform.showed(0, "毒に冒された。"));
+    EXPECT_TRUE(Showed(0, "毒に冒された。"));
     EXPECT_EQ(f.counter(1, kPoisonCounter), 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(AfterActionTest, BombExplodesForItsHoldersTimeGauge) {
     f.counter(0, kTimeBombCounter) = 1;
     f.timeGauge[0] = 1200;
     Act(0, 3);
-    EXPECT_TRUE(platform.showed(0, "爆発！ 9000 のダメージ！"));
+    EXPECT_TRUE(Showed(0, "爆発！ 9000 のダメージ！"));
     EXPECT_EQ(f.counter(0, kTimeBombCounter), 0);
     // The actor fell: its gauge was reset to 0 and the turn costs nothing more.
     EXPECT_FALSE(OnField(0));
@@ -246,7 +246,7 @@ TEST_P(HeadbandTest, HoldsItsWearerOnWhenTheGaugeIsLucky) {
     Act(0, 3);
     EXPECT_EQ(OnField(3), c.holdsOn);
     EXPECT_EQ(Hp(3), c.holdsOn ? "1" : "0");
-    EXPECT_TRUE(platform.showed(3, c.holdsOn ? "根性で耐えた！\r\n" : "力尽きた…\r\n"));
+    EXPECT_TRUE(Showed(3, c.holdsOn ? "根性で耐えた！\r\n" : "力尽きた…\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gauges, HeadbandTest,
@@ -310,7 +310,7 @@ TEST_P(LevelUpTest, DefeatingAStrongerFighterRaisesTheActorToItsLevel) {
     EXPECT_EQ(f.level[0], c.expectedLevel);
     EXPECT_EQ(f.baseLevel[0], c.expectedLevel);
     const bool levelled = c.expectedLevel != c.actorLevel;
-    EXPECT_EQ(platform.showed(0, "レベルアップ！\r\n"), levelled);
+    EXPECT_EQ(Showed(0, "レベルアップ！\r\n"), levelled);
     if (!levelled) return;
     test::TestGame grown;
     grown.game.f.digitCode[0] = f.digitCode[0];
@@ -332,7 +332,7 @@ TEST_F(AfterActionTest, LastFallOfASideEndsTheBattle) {
     EXPECT_EQ(game.phase, kPhaseNoBattle);
     EXPECT_EQ(game.sidePresent[1], 0);
     EXPECT_EQ(game.musicPlaying, 0);
-    EXPECT_EQ(platform.musicCommands, std::vector<std::string>{"Stop bgm"});
+    EXPECT_EQ(t.platform.musicCommands, std::vector<std::string>{"Stop bgm"});
     EXPECT_EQ(game.form.focus.control, FocusControl::LetsClose);
     EXPECT_EQ(game.form.Message[0].text, "");
 }
@@ -366,7 +366,7 @@ TEST_P(ReaperGiftTest, FallenFightersAlliesReceiveTheGift) {
     game.form.HP[3].text = "0";
     Act(0, 3);
     EXPECT_EQ(game.form.Item[4].entries.back(), (ListEntry{c.item, c.code}));
-    EXPECT_TRUE(platform.showed(4, std::string(c.item) + "を\r\n死神から与えられた。\r\n"));
+    EXPECT_TRUE(Showed(4, std::string(c.item) + "を\r\n死神から与えられた。\r\n"));
     EXPECT_EQ(f.counter(3, kDeathContractCounter), 0);
     EXPECT_TRUE(game.form.Item[0].entries.empty());
 }
@@ -385,7 +385,7 @@ TEST_F(AfterActionTest, ReaperGiftDoesNotFitAFullBag) {
     game.form.HP[3].text = "0";
     Act(0, 3);
     EXPECT_EQ(game.form.Item[4].count(), 10);
-    EXPECT_TRUE(platform.showed(4, "これ以上持てません。"));
+    EXPECT_TRUE(Showed(4, "これ以上持てません。"));
 }
 
 TEST_F(AfterActionTest, FallenFighterTakesItsKillerAlongUnlessACharmProtects) {
@@ -396,14 +396,14 @@ TEST_F(AfterActionTest, FallenFighterTakesItsKillerAlongUnlessACharmProtects) {
         f.accessory[0] = accessory;
         f.counter(3, kDeathContractCounter) = 5;
         game.form.HP[3].text = "0";
-        platform.sounds.clear();
-        platform.shown.clear();
+        t.platform.sounds.clear();
+        shown.clear();
         Act(0, 3);
         const bool taken = std::string(accessory).empty();
         EXPECT_EQ(OnField(0), !taken);
         EXPECT_EQ(Hp(0), taken ? "0" : "1000");
-        EXPECT_EQ(platform.showed(0, "道連れにされた。"), taken);
-        EXPECT_EQ(platform.sounds == std::vector<int>{184}, taken);
+        EXPECT_EQ(Showed(0, "道連れにされた。"), taken);
+        EXPECT_EQ(t.platform.sounds == std::vector<int>{184}, taken);
     }
 }
 
@@ -415,7 +415,7 @@ TEST_F(AfterActionTest, ReapersCurseAfflictsTheKillersSide) {
     EXPECT_EQ(f.counter(0, kMadnessCounter), 15);
     EXPECT_EQ(f.counter(0, kAgeingCounter), 15);
     EXPECT_TRUE(game.form.StPic[0].visible);
-    EXPECT_TRUE(platform.showed(0, "死神の呪いを受けた。"));
+    EXPECT_TRUE(Showed(0, "死神の呪いを受けた。"));
 }
 
 TEST_F(AfterActionTest, DarknessFallsOnEveryoneButTheKiller) {
@@ -432,7 +432,7 @@ TEST_F(AfterActionTest, DarknessFallsOnEveryoneButTheKiller) {
     EXPECT_EQ(Hp(4), "113");
     EXPECT_EQ(f.counter(4, kBlindnessCounter), 5);
     EXPECT_EQ(f.counter(1, kBlindnessCounter), 0); // guarded
-    EXPECT_TRUE(platform.showed(4, "闇が降りてきた。"));
+    EXPECT_TRUE(Showed(4, "闇が降りてきた。"));
 }
 
 // ---- booty ----
@@ -463,7 +463,7 @@ TEST_P(BootyTest, ActorTakesOneItemFromAFallenEnemy) {
     if (!c.taken) return;
     EXPECT_EQ(game.form.Item[0].entries.back(), (ListEntry{"ＺＺ刀", WeaponItemCode(kSword)}));
     EXPECT_EQ(f.weapon[3], kBareHands);
-    EXPECT_TRUE(platform.showed(0, "戦利品\r\n\r\nＺＺ刀"));
+    EXPECT_TRUE(Showed(0, "戦利品\r\n\r\nＺＺ刀"));
     EXPECT_FALSE(game.form.Message[3].visible);
 }
 

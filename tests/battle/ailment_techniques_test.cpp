@@ -39,8 +39,7 @@ class AilmentTest : public test::BattleTest {
         Mark(kSecondFoe, kWhite);
         Mark(kGreyFoe, Rgb(96, 96, 96));
         // "オー" is the aurora only while it is the chosen command, not the charged staff's sweep.
-        game.form.Command[kActor].add("オーロラ", 0);
-        game.form.Command[kActor].selected = 0;
+        Choose(kActor, "オーロラ");
     }
 
     // The technique's own roll r first, then the further rolls it draws.

@@ -47,7 +47,7 @@ class AlterationTest : public test::BattleTest {
         for (TextBox& box : game.form.Message) box.text.clear();
         t.platform.sounds.clear();
         RollOf(r);
-        for (float u : draws) t.random.push(u);
+        Rolls(draws);
         SlotIndex target = kTarget;
         std::string used = key;
         ExecuteTechnique(game, kActor, target, used);

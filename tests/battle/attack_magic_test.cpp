@@ -46,23 +46,13 @@ struct Arena : test::Battle {
             game.form.HP[s].text = "5000";
             game.form.MP[s].text = "100";
         }
-        for (SlotIndex s : {kFoe, kOtherFoe}) {
-            game.form.Cursor[s].visible = true;
-            game.form.Cursor[s].foreColour = kWhite;
-        }
+        for (SlotIndex s : {kFoe, kOtherFoe}) Mark(s);
     }
 
-    // The caster's command as the player chose it: its kind and elements come from the catalogue.
-    void Choose(const std::string& command) {
-        ListBox& commands = game.form.Command[kCaster];
-        commands.clear();
-        commands.add(command, 0);
-        commands.selected = 0;
-        ShowCommandDescription(game, kCaster);
-    }
-
+    // The caster's item chosen as the player chooses it: the item command, then the item, each
+    // described.
     void ChooseItem(const std::string& item) {
-        Choose(kUseItemCommand);
+        ChooseDescribed(kCaster, kUseItemCommand);
         ListBox& items = game.form.Item[kCaster];
         items.clear();
         items.add(item, kItemTool);
@@ -75,14 +65,9 @@ struct Arena : test::Battle {
         std::string k = key;
         ExecuteSkill(game, kCaster, target, k);
     }
-
-    std::string Hp(SlotIndex s) const { return game.form.HP[s].text; }
 };
 
-class AttackMagicTest : public ::testing::Test, protected Arena {
-  protected:
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-};
+class AttackMagicTest : public test::BattleTestOn<Arena> {};
 
 // What a plain spell must amount to: its animation, then exactly the blow of its power and flags.
 struct Expected {
@@ -100,7 +85,7 @@ Colour ColourOf(Tint tint) {
 // The same arena, the same choice, and the blow given straight to ResolveAttack.
 struct Reference : Arena {
     explicit Reference(const Expected& e, int rolls) {
-        e.item ? ChooseItem(e.name) : Choose(e.name);
+        e.item ? ChooseItem(e.name) : ChooseDescribed(kCaster, e.name);
         MidRolls(rolls);
         ResolveAttack(game, kCaster, kFoe, e.power, e.flags);
     }
@@ -128,7 +113,7 @@ TEST_F(AttackMagicTest, EachSpellAnimatesThenStrikesWithItsPowerAndFlags) {
         const bool group = e.flags == kEveryMarkedSlot;
         const Reference reference(e, group ? 2 : 1);
         Arena cast;
-        e.item ? cast.ChooseItem(e.name) : cast.Choose(e.name);
+        e.item ? cast.ChooseItem(e.name) : cast.ChooseDescribed(kCaster, e.name);
         cast.MidRolls(group ? 2 : 1);
         cast.Cast(Left(e.name, 2));
 
@@ -155,10 +140,10 @@ TEST_F(AttackMagicTest, EachSpellAnimatesThenStrikesWithItsPowerAndFlags) {
 }
 
 TEST_F(AttackMagicTest, TargetAbsorbingTheElementIsHealedByTheSpell) {
-    Choose("ファイヤーボール");
+    ChooseDescribed(kCaster, "ファイヤーボール");
     f.affinity[kFoe][kFire - 1] = kAbsorb;
     SetHp(game, kFoe, 500);
-    t.random.push(0.0f); // no luck: 18 x 100 x (0.66 + 0.003 x 40) = 1404
+    RollOf(0); // no luck: 18 x 100 x (0.66 + 0.003 x 40) = 1404
     Cast("ファ");
     EXPECT_EQ(Hp(kFoe), "1904");
     EXPECT_EQ(Box(kFoe), " 1404 HP回復。\r\n");
@@ -169,7 +154,7 @@ TEST_F(AttackMagicTest, MegidoSpendsAllMpForHalfItAsPower) {
     for (const int mp : {61, 1, 0}) {
         SCOPED_TRACE("MP " + std::to_string(mp));
         Arena cast;
-        cast.Choose("メギド");
+        cast.ChooseDescribed(kCaster, "メギド");
         SetMp(cast.game, kCaster, mp);
         cast.MidRolls(2);
         cast.Cast("メギ");
@@ -195,7 +180,7 @@ TEST_F(AttackMagicTest, SonicBoomTakesAShareOfTheTargetsHpByWindAffinity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("affinity " + std::to_string(c.affinity) + ", HP " + std::to_string(c.hp));
-        Choose("ソニックブーム");
+        ChooseDescribed(kCaster, "ソニックブーム");
         f.maxHp[kFoe] = 30000;
         SetHp(game, kFoe, c.hp);
         f.affinity[kFoe][kWind - 1] = static_cast<std::uint8_t>(c.affinity);
@@ -220,7 +205,7 @@ TEST_F(AttackMagicTest, PrideBreakLowersTheLevelOfALowLevelTargetItHits) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + (c.hidden ? ", hidden" : ""));
         Arena cast;
-        cast.Choose("プライドブレイク");
+        cast.ChooseDescribed(kCaster, "プライドブレイク");
         cast.f.level[kFoe] = static_cast<std::uint8_t>(c.level);
         cast.f.counter(kFoe, kHiddenCounter) = c.hidden ? 3 : 0;
         cast.MidRolls(1);
@@ -236,7 +221,7 @@ TEST_F(AttackMagicTest, PrideBreakLowersTheLevelOfALowLevelTargetItHits) {
 }
 
 TEST_F(AttackMagicTest, LiquidNitrogenCutsDefenceBySpirit) {
-    Choose("液体窒素");
+    ChooseDescribed(kCaster, "液体窒素");
     f.spirit[kCaster] = 85;
     MidRolls(1);
     Cast("液体");
@@ -248,7 +233,7 @@ TEST_F(AttackMagicTest, BioStingPoisonsUnlessTheTargetIsGuarded) {
     for (const int guard : {0, 1, 2}) {
         SCOPED_TRACE("guard " + std::to_string(guard));
         Arena cast;
-        cast.Choose("バイオスティング");
+        cast.ChooseDescribed(kCaster, "バイオスティング");
         ASSERT_GE(cast.game.actionCode, 100);
         cast.f.counter(kFoe, kStatusGuardCounter) = static_cast<std::uint8_t>(guard);
         cast.MidRolls(1);
@@ -261,7 +246,7 @@ TEST_F(AttackMagicTest, BioStingPoisonsUnlessTheTargetIsGuarded) {
 }
 
 TEST_F(AttackMagicTest, FuurinkazanTakesOnOnlyTheElementsTheTargetIsWeakTo) {
-    Choose("風林火山");
+    ChooseDescribed(kCaster, "風林火山");
     game.actionElements.fill(1);
     f.affinity[kFoe][kEarth - 1] = kWeak;
     MidRolls(1);
@@ -269,7 +254,7 @@ TEST_F(AttackMagicTest, FuurinkazanTakesOnOnlyTheElementsTheTargetIsWeakTo) {
     EXPECT_EQ(game.actionElements, (ElementCodes{0, 1, 1, 0, 1, 1, 0, 1, 1}));
 
     Arena reference;
-    reference.Choose("風林火山");
+    reference.ChooseDescribed(kCaster, "風林火山");
     reference.game.actionElements = game.actionElements;
     reference.f.affinity[kFoe][kEarth - 1] = kWeak;
     reference.MidRolls(1);
@@ -278,7 +263,7 @@ TEST_F(AttackMagicTest, FuurinkazanTakesOnOnlyTheElementsTheTargetIsWeakTo) {
 }
 
 TEST_F(AttackMagicTest, UshiNoKokuMairiPassesTheCastersWoundsAndCostsTension) {
-    Choose("丑の刻参り");
+    ChooseDescribed(kCaster, "丑の刻参り");
     SetHp(game, kCaster, 1800);
     Cast("丑の");
     EXPECT_EQ(Hp(kFoe), "1800");
@@ -288,7 +273,7 @@ TEST_F(AttackMagicTest, UshiNoKokuMairiPassesTheCastersWoundsAndCostsTension) {
 }
 
 TEST_F(AttackMagicTest, EmitourugyonStrikesTheSideByCommandCount) {
-    Choose("エミトウルギョン");
+    ChooseDescribed(kCaster, "エミトウルギョン");
     game.partySize = {1, 3};
     game.form.ViewUnder[5].visible = true;
     game.form.ViewUnder[kOtherFoe].visible = false; // off the field: spared
@@ -323,7 +308,7 @@ TEST_F(AttackMagicTest, GekokujouStrikesOnlyUpward) {
         SCOPED_TRACE(std::to_string(c.actorLevel) + " against " + std::to_string(c.targetLevel));
         const bool upward = c.actorLevel < c.targetLevel;
         Arena cast;
-        cast.Choose("下剋上");
+        cast.ChooseDescribed(kCaster, "下剋上");
         cast.f.level[kCaster] = static_cast<std::uint8_t>(c.actorLevel);
         cast.f.level[kFoe] = static_cast<std::uint8_t>(c.targetLevel);
         cast.game.form.Message[kFoe].text = "前の行\r\n";
@@ -337,7 +322,7 @@ TEST_F(AttackMagicTest, GekokujouStrikesOnlyUpward) {
             continue;
         }
         Arena reference;
-        reference.Choose("下剋上");
+        reference.ChooseDescribed(kCaster, "下剋上");
         reference.f.level[kCaster] = static_cast<std::uint8_t>(c.actorLevel);
         reference.f.level[kFoe] = static_cast<std::uint8_t>(c.targetLevel);
         reference.MidRolls(1);
@@ -356,7 +341,7 @@ TEST_F(AttackMagicTest, WingAndFanMoveNobodyAlreadyInTheRowTheyAimFor) {
     for (const Case c : {Case{"マハンウイング", false, 2}, Case{"天狗の葉うちわ", true, 3}}) {
         SCOPED_TRACE(c.command);
         Arena cast;
-        c.item ? cast.ChooseItem(c.command) : cast.Choose(c.command);
+        c.item ? cast.ChooseItem(c.command) : cast.ChooseDescribed(kCaster, c.command);
         cast.f.position[kFoe] = static_cast<std::uint8_t>(c.position);
         cast.MidRolls(1);
         cast.Cast(Left(c.command, 2));

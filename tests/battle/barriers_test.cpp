@@ -135,8 +135,7 @@ TEST_F(BarrierTest, OtherProtectionsSetTheirCounters) {
 TEST_F(BarrierTest, CosmoDropAbsorbsAnElementNotAbsorbedYet) {
     f.affinity[kAlly][kFire - 1] = kAbsorb;
     f.element[kAlly] = 0;
-    t.random.push(0.05f); // index 0: 炎, absorbed
-    t.random.push(0.4f);  // index 3: 風
+    Rolls({0.05f, 0.4f}); // index 0: 炎, absorbed; then index 3: 風
     Cast("コス");
     EXPECT_EQ(Counter(kAlly, kAbsorbedElementsCounter), kWind);
     EXPECT_EQ(Box(kAlly), kOldLine + "風属性ダメージを吸収。\r\n");

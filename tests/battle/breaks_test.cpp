@@ -53,7 +53,7 @@ class BreakTest : public test::BattleTest {
     // Runs the technique with roll r first, then the further draws; returns the key it leaves.
     std::string Use(const std::string& key, int r, const std::vector<float>& draws = {}) {
         RollOf(r);
-        for (float u : draws) t.random.push(u);
+        Rolls(draws);
         SlotIndex target = kTarget;
         std::string k = key;
         ExecuteTechnique(game, kActor, target, k);

@@ -7,26 +7,13 @@
 #include "battle/counters.h"
 #include "play/manual_input.h"
 #include "play/turns.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
-// Answers the music device's status query and plays the active or inactive window.
-class ClockPlatform : public test::RecordingPlatform {
-  public:
-    std::string musicAnswer;
-    bool active = true;
-
-    std::string musicCommand(const std::string& command) override {
-        RecordingPlatform::musicCommand(command);
-        return musicAnswer;
-    }
-    bool isOwnWindowActive() override { return active; }
-};
-
 // A running battle with an empty field; Enter puts fighters on it.
-class ClockTest : public ::testing::Test {
+class ClockTest : public test::BattleTest {
   protected:
     ClockTest() { ClearField(); }
 
@@ -58,19 +45,9 @@ class ClockTest : public ::testing::Test {
 
     // What the end of an action does to the clock.
     void FinishAction() {
-        f.timeGauge[static_cast<std::size_t>(game.phase - kPhaseTurn)] -= kTurnCost;
+        f.timeGauge[static_cast<std::size_t>(ActingSlot(game.phase))] -= kTurnCost;
         game.phase = kPhaseClockRuns;
     }
-
-    std::uint8_t& Counter(SlotIndex s, int k) { return f.counter(s, k); }
-    const std::string& Message(SlotIndex s) const {
-        return game.form.Message[static_cast<std::size_t>(s)].text;
-    }
-
-    ClockPlatform platform;
-    ScriptedRandom random;
-    Game game{platform, random};
-    FighterTable& f = game.f;
 };
 
 TEST_F(ClockTest, TheLargestCounterPast1000ActsAndTheLowestSlotBreaksTies) {
@@ -85,9 +62,9 @@ TEST_F(ClockTest, TheLargestCounterPast1000ActsAndTheLowestSlotBreaksTies) {
         int phase;
     };
     const std::vector<Case> cases = {
-        {"largest first", {{4, 1020}, {1, 1050}}, kPhaseTurn + 1},
-        {"equal counters", {{5, 1001}, {2, 1001}}, kPhaseTurn + 2},
-        {"1000 is not past", {{0, 995}, {3, 990}}, kPhaseTurn + 0},
+        {"largest first", {{4, 1020}, {1, 1050}}, TurnPhase(1)},
+        {"equal counters", {{5, 1001}, {2, 1001}}, TurnPhase(2)},
+        {"1000 is not past", {{0, 995}, {3, 990}}, TurnPhase(0)},
         {"a larger counter off the field holds everyone back",
          {{0, 1500, false}, {3, 1100}},
          kPhaseClockRuns},
@@ -111,8 +88,8 @@ TEST_F(ClockTest, TimePassesInJumpsAndTensionAddsHalfToEveryStep) {
         int gauge0;
         int gauge3;
     };
-    for (const Turn& turn : {Turn{kPhaseTurn + 0, 1080, 760}, Turn{kPhaseTurn + 3, 485, 1045},
-                             Turn{kPhaseTurn + 0, 1025, 425}}) {
+    for (const Turn& turn :
+         {Turn{TurnPhase(0), 1080, 760}, Turn{TurnPhase(3), 485, 1045}, Turn{TurnPhase(0), 1025, 425}}) {
         BattleClockTick(game);
         EXPECT_EQ(game.phase, turn.phase);
         EXPECT_EQ(f.timeGauge[0], turn.gauge0);
@@ -139,14 +116,14 @@ TEST_F(ClockTest, PassesRepeatUntilACounterPasses1000In16BitArithmetic) {
         Counter(0, kStepCounter) = c.step;
         BattleClockTick(game);
         EXPECT_EQ(f.timeGauge[0], c.end) << c.start;
-        EXPECT_EQ(game.phase, kPhaseTurn + 0);
+        EXPECT_EQ(game.phase, TurnPhase(0));
     }
 }
 
 TEST_F(ClockTest, OnlyTheWindowWidePartsRunWithoutABattle) {
     game.phase = kPhaseNoBattle;
     Enter(0, 50, 990);
-    platform.active = false;
+    t.platform.ownWindowActive = false;
     Counter(0, kMadnessCounter) = 1;
     Counter(0, kSleepCounter) = 1;
     f.statusIconIndex[0] = 3;
@@ -161,7 +138,7 @@ TEST_F(ClockTest, OnlyTheWindowWidePartsRunWithoutABattle) {
     EXPECT_EQ(f.timeGauge[0], 990);
     EXPECT_EQ(game.phase, kPhaseNoBattle);
 
-    platform.active = true;
+    t.platform.ownWindowActive = true;
     BattleClockTick(game);
     EXPECT_EQ(game.form.caption, "Vellumark2");
 }
@@ -177,12 +154,12 @@ TEST_F(ClockTest, StoppedMusicStartsAgain) {
              Case{1, "playing", {"Status bgm mode"}},
              Case{0, "stopped", {}},
          }) {
-        platform.musicCommands.clear();
+        t.platform.musicCommands.clear();
         game.musicPlaying = c.playing;
-        platform.musicAnswer = c.answer;
+        t.platform.musicAnswers["Status bgm mode"] = c.answer;
         game.phase = kPhaseNoBattle;
         BattleClockTick(game);
-        EXPECT_EQ(platform.musicCommands, c.commands) << int{c.playing} << ' ' << c.answer;
+        EXPECT_EQ(t.platform.musicCommands, c.commands) << int{c.playing} << ' ' << c.answer;
     }
 }
 
@@ -213,12 +190,12 @@ TEST_F(ClockTest, TurnStartCountsDownTimedEffects) {
          }) {
         Enter(2, 50, 1100);
         f.statusCounters.fill(0);
-        game.form.Message[2].text.clear();
+        Box(2).clear();
         Counter(2, c.k) = c.start;
 
         EXPECT_FALSE(StartOfTurnUpkeep(game, 2)) << c.k << '=' << int{c.start};
         EXPECT_EQ(Counter(2, c.k), c.left) << c.k << '=' << int{c.start};
-        EXPECT_EQ(Message(2), c.message) << c.k << '=' << int{c.start};
+        EXPECT_EQ(Box(2), c.message) << c.k << '=' << int{c.start};
     }
 }
 
@@ -236,19 +213,19 @@ TEST_F(ClockTest, ParalysisAndSleepSkipTurnsUntilTheyEnd) {
              Case{kSleepCounter, 3, "眠っている…\r\n", "目を覚ました。\r\n"},
          }) {
         Enter(1, 50, 1100);
-        platform.pauses.clear();
-        game.form.Message[1].text.clear();
+        t.platform.pauses.clear();
+        Box(1).clear();
         Counter(1, c.k) = c.start;
 
         EXPECT_TRUE(StartOfTurnUpkeep(game, 1)) << c.k << '=' << int{c.start};
-        EXPECT_EQ(Message(1), c.skipLine);
+        EXPECT_EQ(Box(1), c.skipLine);
         EXPECT_EQ(f.timeGauge[1], 100);
-        EXPECT_EQ(platform.pauses, std::vector<int>{400});
+        EXPECT_EQ(t.platform.pauses, std::vector<int>{400});
         EXPECT_EQ(Counter(1, c.k), c.start - 2);
 
-        game.form.Message[1].text.clear();
+        Box(1).clear();
         EXPECT_FALSE(StartOfTurnUpkeep(game, 1)) << c.k << '=' << int{c.start};
-        EXPECT_EQ(Message(1), c.endLine);
+        EXPECT_EQ(Box(1), c.endLine);
         EXPECT_EQ(Counter(1, c.k), 0);
     }
 }
@@ -260,7 +237,7 @@ TEST_F(ClockTest, ASkippedTurnPassesTheTickToTheNextCandidate) {
 
     BattleClockTick(game);
 
-    EXPECT_EQ(game.phase, kPhaseTurn + 3);
+    EXPECT_EQ(game.phase, TurnPhase(3));
     EXPECT_EQ(f.timeGauge[0], 110);
     EXPECT_EQ(Counter(0, kSleepCounter), 3);
 }
@@ -337,7 +314,7 @@ TEST_F(ClockTest, TheActingFighterGetsItsPanelBack) {
 
     BattleClockTick(game);
 
-    EXPECT_EQ(game.phase, kPhaseTurn + 4);
+    EXPECT_EQ(game.phase, TurnPhase(4));
     EXPECT_EQ(game.actionCode, 255);
     EXPECT_TRUE(game.form.Chara[4].visible);
     EXPECT_EQ(game.form.Message[4].rect.left, 500 - 184);
@@ -353,13 +330,13 @@ TEST_F(ClockTest, AMadFighterIsMadeToUseItsBasicAttack) {
     Enter(3, 0);
     Counter(2, kMadnessCounter) = 100;
     game.form.Command[2].selected = 5;
-    // The mad fighter strikes a random fighter at once: the choice of target and the blow roll.
-    for (int i = 0; i < 20; ++i) random.push(0.5f);
+    // The mad fighter strikes a random fighter at once: the choice of target and the blow's rolls.
+    MidRolls(13);
 
     BattleClockTick(game);
 
     EXPECT_EQ(game.form.Command[2].selected, 0);
-    EXPECT_LT(game.phase, kPhaseTurn) << "the blow was carried out and the turn passed";
+    EXPECT_FALSE(IsTurnPhase(game.phase)) << "the blow was carried out and the turn passed";
 }
 
 TEST_F(ClockTest, AnOrderToHandOverNothingIsBroken) {
@@ -375,16 +352,16 @@ TEST_F(ClockTest, AnOrderToHandOverNothingIsBroken) {
         game.form.Item[3].clear();
         for (int i = 0; i < c.receiverItems; ++i) game.form.Item[3].add("薬草", 0);
         Counter(1, kBondCounter) = 2 + 3;
-        platform.pauses.clear();
+        t.platform.pauses.clear();
         game.phase = kPhaseClockRuns;
 
         BattleClockTick(game);
 
         EXPECT_EQ(Counter(1, kBondCounter), 0) << c.name;
-        EXPECT_EQ(Message(1), "捧げることができません…\r\n洗脳が解けた。\r\n") << c.name;
+        EXPECT_EQ(Box(1), "捧げることができません…\r\n洗脳が解けた。\r\n") << c.name;
         EXPECT_FALSE(game.form.Message[1].visible) << c.name;
         EXPECT_FALSE(game.form.Chara[1].visible) << c.name;
-        EXPECT_EQ(platform.pauses, std::vector<int>{800}) << c.name;
+        EXPECT_EQ(t.platform.pauses, std::vector<int>{800}) << c.name;
         EXPECT_EQ(game.phase, kPhaseClockRuns) << c.name;
     }
 }
@@ -406,12 +383,11 @@ TEST_F(ClockTest, AnOrderToHandOverGivesTheAccessoryBeforeTheWeapon) {
         game.form.Item[3].clear();
         Counter(1, kBondCounter) = 2 + 3;
         game.phase = kPhaseClockRuns;
-        // The hand-over is clicked at once and carried out with its rolls.
-        for (int i = 0; i < 20; ++i) random.push(0.5f);
+        // The hand-over is clicked at once; it draws no roll.
 
         BattleClockTick(game);
 
-        EXPECT_LT(game.phase, kPhaseTurn) << c.accessory;
+        EXPECT_FALSE(IsTurnPhase(game.phase)) << c.accessory;
         EXPECT_EQ(game.targetSlot, 3) << c.accessory;
         EXPECT_EQ(game.form.Item[1].find(c.handed), -1) << c.accessory;
         EXPECT_GE(game.form.Item[1].find(c.kept), 0) << c.accessory;
@@ -429,11 +405,11 @@ TEST_F(ClockTest, AnAutomaticFighterWhoseOrderCannotBeCarriedOutIsPlayedAutomati
     game.form.Item[1].add("◆木の棒", 10);
     Counter(1, kBondCounter) = 2 + 4; // to slot 4, which stands empty
     game.phase = kPhaseClockRuns;
-    for (int i = 0; i < 40; ++i) random.push(0.5f);
+    MidRolls(1);
 
     BattleClockTick(game);
 
-    EXPECT_LT(game.phase, kPhaseTurn) << "the turn was played and passed";
+    EXPECT_FALSE(IsTurnPhase(game.phase)) << "the turn was played and passed";
 }
 
 TEST_F(ClockTest, StartingABattlePlaysTheChosenMusic) {
@@ -444,13 +420,13 @@ TEST_F(ClockTest, StartingABattlePlaysTheChosenMusic) {
     };
     for (const Case& c : {Case{0, {}, 0}, Case{3, {"Play  bgm from 0 notify"}, 1}}) {
         for (int i = 0; i <= 10; ++i) game.form.menus.find("mnuBGM", i)->checked = i == c.checkedItem;
-        platform.musicCommands.clear();
+        t.platform.musicCommands.clear();
         game.musicPlaying = 0;
         game.phase = kPhaseNoBattle;
 
         StartBattle(game);
 
-        EXPECT_EQ(platform.musicCommands, c.commands) << c.checkedItem;
+        EXPECT_EQ(t.platform.musicCommands, c.commands) << c.checkedItem;
         EXPECT_EQ(game.musicPlaying, c.playing) << c.checkedItem;
         EXPECT_EQ(game.phase, kPhaseClockRuns);
     }
@@ -470,8 +446,8 @@ TEST_F(ClockTest, StartingABattleShowsTheTensionBarsOfTheFieldAndKeepsTheCounter
     StartBattle(game);
 
     EXPECT_FALSE(game.form.ReadyGo.visible);
-    EXPECT_EQ(Message(0), "理性を取り戻した。\r\n");
-    EXPECT_EQ(Message(1), "");
+    EXPECT_EQ(Box(0), "理性を取り戻した。\r\n");
+    EXPECT_EQ(Box(1), "");
     EXPECT_EQ(game.form.TGage[0].rect.width, 15);
     EXPECT_TRUE(game.form.TGage[0].visible);
     EXPECT_TRUE(game.form.TGage[5].visible);
@@ -500,14 +476,14 @@ TEST_F(ClockTest, TheBattleCanStartOnceBothSidesAreOnTheField) {
         game.musicPlaying = 1;
         game.form.ATB.enabled = false;
         game.form.menus.findMenu("mnuPause")->caption = "再開";
-        platform.musicCommands.clear();
+        t.platform.musicCommands.clear();
 
         CheckSidesReady(game, 0);
         CheckSidesReady(game, 1);
 
         EXPECT_EQ(game.form.ReadyGo.visible, c.ready) << c.name;
         if (c.ready) {
-            EXPECT_EQ(platform.musicCommands, std::vector<std::string>{"Stop bgm"}) << c.name;
+            EXPECT_EQ(t.platform.musicCommands, std::vector<std::string>{"Stop bgm"}) << c.name;
             EXPECT_EQ(game.musicPlaying, 0) << c.name;
             EXPECT_TRUE(game.form.ATB.enabled) << c.name;
             EXPECT_EQ(game.form.menus.findMenu("mnuPause")->caption, "ポーズ") << c.name;

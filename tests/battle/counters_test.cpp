@@ -5,13 +5,13 @@
 
 #include "battle/counters.h"
 #include "game/elements.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
 // Slot 3 with attack 100 (equipment 0 + base 100), its tension bar 200 pixels wide at most.
-class CountersTest : public ::testing::Test {
+class CountersTest : public test::BattleTest {
   protected:
     static constexpr SlotIndex kSlot = 3;
 
@@ -22,13 +22,6 @@ class CountersTest : public ::testing::Test {
         game.form.TGage[kSlot].rect.left = 40;
         game.form.Mode[kSlot].rect.left = 240;
     }
-
-    std::uint8_t& Counter(int k) { return f.counter(kSlot, k); }
-    const std::string& Message() const { return game.form.Message[kSlot].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 TEST_F(CountersTest, BarriersCountDownAndAnnounceTheirEnd) {
@@ -45,13 +38,13 @@ TEST_F(CountersTest, BarriersCountDownAndAnnounceTheirEnd) {
              Case{kWardCounter, 2, 1, ""},
              Case{kEarthProtectCounter, 9, 8, ""},
          }) {
-        game.form.Message[kSlot].text.clear();
+        Box(kSlot).clear();
         t.platform.pauses.clear();
         f.statusCounters.fill(0);
-        Counter(c.k) = c.start;
+        Counter(kSlot, c.k) = c.start;
         CountDownBarriers(game, kSlot);
-        EXPECT_EQ(Counter(c.k), c.left) << c.k;
-        EXPECT_EQ(Message(), c.message) << c.k;
+        EXPECT_EQ(Counter(kSlot, c.k), c.left) << c.k;
+        EXPECT_EQ(Box(kSlot), c.message) << c.k;
         EXPECT_EQ(t.platform.pauses, c.left == 0 ? std::vector<int>{1000} : std::vector<int>{}) << c.k;
     }
 }
@@ -60,7 +53,7 @@ TEST_F(CountersTest, AnExpiredElementalBarrierNoLongerNullifiesItsElements) {
     f.element[kSlot] = kWind;
     RecomputeAffinities(game, kSlot);
     const ElementCodes unprotected = f.affinity[kSlot];
-    Counter(kLemonBarrierCounter) = 1;
+    Counter(kSlot, kLemonBarrierCounter) = 1;
     RecomputeAffinities(game, kSlot);
     ASSERT_EQ(f.affinity[kSlot][kThunder - 1], kImmune);
 
@@ -88,7 +81,7 @@ TEST_F(CountersTest, TensionStaysWithinItsRangeAndTheBarShowsItsBand) {
              Case{0, 1, 0, 1, kTensionLowColour},
          }) {
         f.tension[kSlot] = static_cast<std::uint8_t>(c.tension);
-        Counter(kTensionBoostCounter) = c.boost;
+        Counter(kSlot, kTensionBoostCounter) = c.boost;
         AdjustTension(game, kSlot, c.delta);
         EXPECT_EQ(f.tension[kSlot], c.expected) << c.tension << " + " << c.delta;
         EXPECT_EQ(game.form.TGage[kSlot].rect.width, 2 * c.expected);
@@ -106,8 +99,8 @@ TEST_F(CountersTest, TheLowTensionBandEndsAdrenalineAndMadness) {
          {Case{50, -30, true}, Case{21, -20, true}, Case{50, -29, false}, Case{10, -10, false}}) {
         f.tension[kSlot] = static_cast<std::uint8_t>(c.tension);
         f.attackMod[kSlot] = 30;
-        Counter(kAdrenalineCounter) = 30;
-        Counter(kMadnessCounter) = 100;
+        Counter(kSlot, kAdrenalineCounter) = 30;
+        Counter(kSlot, kMadnessCounter) = 100;
         game.form.StPic[kSlot].visible = true;
         game.form.Message[kSlot].text = "前の行\r\n";
 
@@ -117,22 +110,22 @@ TEST_F(CountersTest, TheLowTensionBandEndsAdrenalineAndMadness) {
         if (c.ends) {
             EXPECT_EQ(f.attackMod[kSlot], 0) << tension;
             EXPECT_EQ(f.attack[kSlot], 100) << tension;
-            EXPECT_EQ(Counter(kAdrenalineCounter), 0) << tension;
-            EXPECT_EQ(Counter(kMadnessCounter), 0) << tension;
+            EXPECT_EQ(Counter(kSlot, kAdrenalineCounter), 0) << tension;
+            EXPECT_EQ(Counter(kSlot, kMadnessCounter), 0) << tension;
             EXPECT_FALSE(game.form.StPic[kSlot].visible) << tension;
-            EXPECT_EQ(Message(), "アドレナリンの効果が切れた。\r\n理性を取り戻した。\r\n") << tension;
+            EXPECT_EQ(Box(kSlot), "アドレナリンの効果が切れた。\r\n理性を取り戻した。\r\n") << tension;
         } else {
             EXPECT_EQ(f.attackMod[kSlot], 30) << tension;
-            EXPECT_EQ(Counter(kAdrenalineCounter), 30) << tension;
-            EXPECT_EQ(Counter(kMadnessCounter), 100) << tension;
-            EXPECT_EQ(Message(), "前の行\r\n") << tension;
+            EXPECT_EQ(Counter(kSlot, kAdrenalineCounter), 30) << tension;
+            EXPECT_EQ(Counter(kSlot, kMadnessCounter), 100) << tension;
+            EXPECT_EQ(Box(kSlot), "前の行\r\n") << tension;
         }
     }
 }
 
 TEST_F(CountersTest, TheIconCyclesThroughTheActiveIconCounters) {
-    Counter(kMadnessCounter) = 3;
-    Counter(kSleepCounter) = 2;
+    Counter(kSlot, kMadnessCounter) = 3;
+    Counter(kSlot, kSleepCounter) = 2;
     f.statusIconIndex[kSlot] = 3;
     std::vector<int> shown;
     for (int tick = 0; tick < 4; ++tick) {
@@ -141,7 +134,7 @@ TEST_F(CountersTest, TheIconCyclesThroughTheActiveIconCounters) {
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 8, 3, 8}));
 
-    Counter(kSleepCounter) = 0;
+    Counter(kSlot, kSleepCounter) = 0;
     ShowStatusIcon(game, kSlot);
     ShowStatusIcon(game, kSlot);
     EXPECT_EQ(game.form.StPic[kSlot].picture, 3);
@@ -155,7 +148,7 @@ TEST_F(CountersTest, TheIconBoxShowsWhileAnIconCounterIsInForce) {
     for (const Case& c : {Case{kWetCounter, false}, Case{kHiddenCounter, true}, Case{kSureHitCounter, true},
                           Case{kHealHalvingCounter, false}}) {
         f.statusCounters.fill(0);
-        Counter(c.k) = 1;
+        Counter(kSlot, c.k) = 1;
         RefreshStatusIconVisibility(game, kSlot);
         EXPECT_EQ(game.form.StPic[kSlot].visible, c.visible) << c.k;
     }

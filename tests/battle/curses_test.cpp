@@ -188,7 +188,7 @@ TEST_F(CurseTest, SpiritingAwayEmptiesTheTargetsSlotWithoutStoppingTheBattle) {
     EXPECT_EQ(f.filePath[kFoe], "");
     EXPECT_EQ(game.form.Chara[kFoe].caption, "");
     EXPECT_FALSE(game.form.menus.find("mnuClose", MenuIndexOfSlot(kFoe))->enabled);
-    EXPECT_EQ(game.phase, 9);
+    EXPECT_EQ(game.phase, kPhaseClockRuns);
     EXPECT_EQ(game.form.ReadyGo.caption, "戦闘開始！");
     EXPECT_EQ(t.platform.sounds.back(), 15);
 }

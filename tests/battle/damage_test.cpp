@@ -38,8 +38,7 @@ struct Duel : test::Battle {
         f.level[kAttacker] = 7;
         f.defense[kTarget] = 100;
         f.spirit[kTarget] = 100;
-        game.form.Command[kAttacker].add("たたかう", 0);
-        game.form.Command[kAttacker].selected = 0;
+        Choose(kAttacker, "たたかう");
         game.form.Message[kAttacker].text = "たたかう";
         game.actionKind = 2;
     }
@@ -47,7 +46,7 @@ struct Duel : test::Battle {
     void Attack(int power = 200, int flags = 0) { ResolveAttack(game, kAttacker, kTarget, power, flags); }
 };
 
-class DamageTest : public ::testing::Test, protected Duel {};
+class DamageTest : public test::BattleTestOn<Duel> {};
 
 TEST_F(DamageTest, PhysicalBlows) {
     struct Case {

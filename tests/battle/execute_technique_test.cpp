@@ -22,8 +22,7 @@ class TechniqueFrameTest : public test::BattleTest {
   protected:
     TechniqueFrameTest() {
         test::PutAllOnField(game);
-        game.form.Command[kActor].add("たたかう", 0);
-        game.form.Command[kActor].selected = 0;
+        Choose(kActor, "たたかう");
         game.actionKind = 2;
     }
 

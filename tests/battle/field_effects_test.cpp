@@ -9,14 +9,14 @@
 #include "game/game.h"
 #include "game/mp_cost.h"
 #include "game/stats.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
 // Slot 0 acts. Slots 0, 1, 3 and 4 stand on the field, slot 2 has fallen and slot 5 is empty; every
-// box starts with one line. The platform notes what the caster's box showed at each sound, so the
-// order of sound and messages shows.
+// box starts with one line. What the caster's box showed at each sound is noted, so the order of
+// sound and messages shows.
 constexpr SlotIndex kCaster = 0;
 constexpr SlotIndex kAlly = 1;
 constexpr SlotIndex kFallen = 2;
@@ -24,20 +24,9 @@ constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kOtherFoe = 4;
 constexpr const char* kFirstLine = "前の行\r\n";
 
-class SoundWatchingPlatform : public test::RecordingPlatform {
-  public:
-    const Game* game = nullptr;
-    std::vector<std::string> casterBoxAtSound;
-
-    void playSound(int number) override {
-        RecordingPlatform::playSound(number);
-        casterBoxAtSound.push_back(game->form.Message[kCaster].text);
-    }
-};
-
-struct Field {
+struct Field : test::Battle {
     Field() {
-        platform.game = &game;
+        t.platform.onSound = [this] { casterBoxAtSound.push_back(Box(kCaster)); };
         game.partySize = {3, 2};
         for (SlotIndex s = 0; s < kBattleSlots; ++s) {
             game.form.ViewUnder[s].visible = false;
@@ -55,26 +44,17 @@ struct Field {
         game.form.HP[kFallen].text = "0";
     }
 
-    void Use(const std::string& key) {
+    void Cast(const std::string& key) {
         SlotIndex target = kCaster;
         std::string k = key;
         ExecuteSkill(game, kCaster, target, k);
     }
 
-    std::string Hp(SlotIndex s) const { return game.form.HP[s].text; }
-    std::string Mp(SlotIndex s) const { return game.form.MP[s].text; }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-
-    SoundWatchingPlatform platform;
-    ScriptedRandom random;
-    Game game{platform, random};
-    FighterTable& f = game.f;
+    // What the caster's box showed at each sound.
+    std::vector<std::string> casterBoxAtSound;
 };
 
-class FieldEffectsTest : public ::testing::Test, protected Field {
-  protected:
-    void TearDown() override { EXPECT_EQ(random.unused(), 0u) << "rolls left unused"; }
-};
+class FieldEffectsTest : public test::BattleTestOn<Field> {};
 
 TEST_F(FieldEffectsTest, FieldEffectsTakeHoldWithTheirMessagesAndSound) {
     struct Case {
@@ -100,15 +80,14 @@ TEST_F(FieldEffectsTest, FieldEffectsTakeHoldWithTheirMessagesAndSound) {
         field.f.spirit[kCaster] = 100;
         field.game.partySize = {2, 2};
 
-        field.Use(c.key);
+        field.Cast(c.key);
 
         const std::string expected = (c.replaces ? "" : kFirstLine) + c.line + "\r\n";
         for (SlotIndex s : {kCaster, kAlly, kFoe, kOtherFoe})
             EXPECT_EQ(field.Box(s), expected) << "slot " << s;
         EXPECT_EQ(field.Box(kFallen), kFirstLine);
-        EXPECT_EQ(field.platform.sounds, std::vector<int>{c.sound});
-        EXPECT_EQ(field.platform.casterBoxAtSound,
-                  std::vector<std::string>{c.soundFirst ? kFirstLine : expected});
+        EXPECT_EQ(field.Sounds(), std::vector<int>{c.sound});
+        EXPECT_EQ(field.casterBoxAtSound, std::vector<std::string>{c.soundFirst ? kFirstLine : expected});
         EXPECT_EQ(field.game.form.backColour, c.colour);
         EXPECT_EQ(field.game.fieldEffectTurns, 16); // Int(100 / 49 + 2) x 4 fighters
         EXPECT_EQ(field.f.tension[kCaster], c.casterTension);
@@ -140,7 +119,7 @@ TEST_F(FieldEffectsTest, AveragingGivesEveryoneOnTheFieldTheMeanHpAndMp) {
             SetMp(field.game, present[i], c.mp[i]);
         }
 
-        field.Use("神の");
+        field.Cast("神の");
 
         for (SlotIndex s : present) {
             EXPECT_EQ(field.Hp(s), c.hpAfter) << "slot " << s;
@@ -149,61 +128,60 @@ TEST_F(FieldEffectsTest, AveragingGivesEveryoneOnTheFieldTheMeanHpAndMp) {
         }
         EXPECT_EQ(field.Hp(kOtherFoe), "1000");
         EXPECT_EQ(field.Box(kOtherFoe), kFirstLine);
-        EXPECT_EQ(field.platform.sounds, std::vector<int>{16});
+        EXPECT_EQ(field.Sounds(), std::vector<int>{16});
     }
 }
 
 TEST_F(FieldEffectsTest, HornCursesEveryUnguardedFighterToFixedNumbersForGood) {
-    FighterTable& t = f;
     for (SlotIndex s : {kCaster, kAlly, kFoe, kOtherFoe}) {
-        t.baseMaxHp[s] = 4000;
-        t.equipHp[s] = 300;
-        t.baseMaxMp[s] = 80;
-        t.equipMp[s] = 20;
-        t.baseAttack[s] = 120;
-        t.equipAttack[s] = 40;
-        t.baseDefense[s] = 70;
-        t.equipDefense[s] = 5;
-        t.baseSpeed[s] = 90;
-        t.equipSpeed[s] = -10;
-        t.baseSpirit[s] = 30;
-        t.equipSpirit[s] = 3;
-        t.counter(s, kChargeCounter) = 4;
-        t.counter(s, kConcentrationCounter) = 4;
+        f.baseMaxHp[s] = 4000;
+        f.equipHp[s] = 300;
+        f.baseMaxMp[s] = 80;
+        f.equipMp[s] = 20;
+        f.baseAttack[s] = 120;
+        f.equipAttack[s] = 40;
+        f.baseDefense[s] = 70;
+        f.equipDefense[s] = 5;
+        f.baseSpeed[s] = 90;
+        f.equipSpeed[s] = -10;
+        f.baseSpirit[s] = 30;
+        f.equipSpirit[s] = 3;
+        f.counter(s, kChargeCounter) = 4;
+        f.counter(s, kConcentrationCounter) = 4;
     }
-    t.counter(kFoe, kStatusGuardCounter) = 1;
-    t.counter(kOtherFoe, kStatusGuardCounter) = 2;
-    t.maxHp[kOtherFoe] = 4300;
+    f.counter(kFoe, kStatusGuardCounter) = 1;
+    f.counter(kOtherFoe, kStatusGuardCounter) = 2;
+    f.maxHp[kOtherFoe] = 4300;
 
-    Use("悪魔");
+    Cast("悪魔");
 
     for (SlotIndex s : {kCaster, kAlly, kFoe}) {
         SCOPED_TRACE("slot " + std::to_string(s));
-        EXPECT_EQ(t.hpMod[s], 6666 - 4300);
-        EXPECT_EQ(t.mpMod[s], 666 - 100);
-        EXPECT_EQ(t.attackMod[s], 66 - 160);
-        EXPECT_EQ(t.defenseMod[s], 66 - 75);
-        EXPECT_EQ(t.speedMod[s], 66 - 80);
-        EXPECT_EQ(t.spiritMod[s], 66 - 33);
+        EXPECT_EQ(f.hpMod[s], 6666 - 4300);
+        EXPECT_EQ(f.mpMod[s], 666 - 100);
+        EXPECT_EQ(f.attackMod[s], 66 - 160);
+        EXPECT_EQ(f.defenseMod[s], 66 - 75);
+        EXPECT_EQ(f.speedMod[s], 66 - 80);
+        EXPECT_EQ(f.spiritMod[s], 66 - 33);
         EXPECT_EQ(Hp(s), "6666");
         EXPECT_EQ(Mp(s), "666");
-        EXPECT_EQ(t.counter(s, kChargeCounter), 0);
-        EXPECT_EQ(t.counter(s, kConcentrationCounter), 0);
+        EXPECT_EQ(f.counter(s, kChargeCounter), 0);
+        EXPECT_EQ(f.counter(s, kConcentrationCounter), 0);
         EXPECT_EQ(Box(s), std::string(kFirstLine) + "不吉がもたらされた。\r\n");
-        t.attackMod[s] = 500; // what later modifiers do to a cursed fighter
+        f.attackMod[s] = 500; // what later modifiers do to a cursed fighter
         RecomputeStats(game, s);
-        for (const std::int16_t total : {t.attack[s], t.defense[s], t.speed[s], t.spirit[s]})
+        for (const std::int16_t total : {f.attack[s], f.defense[s], f.speed[s], f.spirit[s]})
             EXPECT_EQ(total, 66);
-        EXPECT_EQ(t.maxHp[s], 6666);
-        EXPECT_EQ(t.maxMp[s], 666);
+        EXPECT_EQ(f.maxHp[s], 6666);
+        EXPECT_EQ(f.maxMp[s], 666);
     }
     EXPECT_EQ(Hp(kOtherFoe), "1000");
-    EXPECT_EQ(t.maxHp[kOtherFoe], 4300);
-    EXPECT_EQ(t.hpMod[kOtherFoe], 0);
-    EXPECT_EQ(t.counter(kOtherFoe, kChargeCounter), 4);
+    EXPECT_EQ(f.maxHp[kOtherFoe], 4300);
+    EXPECT_EQ(f.hpMod[kOtherFoe], 0);
+    EXPECT_EQ(f.counter(kOtherFoe, kChargeCounter), 4);
     EXPECT_EQ(Box(kOtherFoe), kFirstLine);
     EXPECT_EQ(Hp(kFallen), "0");
-    EXPECT_EQ(platform.sounds, std::vector<int>{184});
+    EXPECT_EQ(Sounds(), std::vector<int>{184});
 }
 
 } // namespace

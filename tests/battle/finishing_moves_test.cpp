@@ -54,7 +54,7 @@ class FinishingMoveTest : public test::BattleTest {
         game.form.Message[kActor].text = move + "\r\n";
         f.tension[kActor] = 64;
         RollOf(r);
-        for (float u : rolls) t.random.push(u);
+        Rolls(rolls);
         std::string key = Left(move, 2);
         ExecuteTechnique(game, kActor, target, key);
         return target;
@@ -100,8 +100,7 @@ TEST_F(FinishingMoveTest, SweepsStrikeEveryStandingMemberOfTheTargetsSide) {
 // The aurora shares the water sweep's key; with the aurora chosen no blow falls and the aurora
 // blinds instead.
 TEST_F(FinishingMoveTest, AuroraIsNoSweep) {
-    game.form.Command[kActor].add("オーロラ", 0);
-    game.form.Command[kActor].selected = 0;
+    Choose(kActor, "オーロラ");
     Perform("オーロラ", kTarget, 5);
     EXPECT_EQ(BlowsBySlot(), PerSlotCount{});
     EXPECT_EQ(HpOf(game, kTarget), kFullHp);
@@ -203,7 +202,8 @@ TEST_F(FinishingMoveTest, MassacreStrikesEveryStandingFighterButTheActor) {
 TEST_F(FinishingMoveTest, MagnusOpusStrikesTheMarkedThenAfflictsTheSide) {
     const auto q = [](int ailment) { return (static_cast<float>(ailment - kMadnessCounter) + 0.5f) / 8; };
     game.targetSlot = kTarget;
-    game.form.Cursor[3].visible = game.form.Cursor[4].visible = true;
+    Mark(3);
+    Mark(4);
     f.counter(3, kPropositionCounter) = 35; // must not sleep
     f.counter(4, kStatusGuardCounter) = 1;
     f.counter(5, kStatusGuardCounter) = 2;

@@ -43,8 +43,6 @@ class GiftTest : public test::BattleTest {
         game.form.Item[kTarget].clear();
         game.form.Item[kTarget].add("ＺＺ石", kItemConsumable);
     }
-
-    const ListBox& Items(SlotIndex s) const { return game.form.Item[s]; }
 };
 
 // The plant goes to the end of the bag with its own code: tools and flowers are kept after use.

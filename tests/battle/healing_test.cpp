@@ -12,7 +12,7 @@
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -25,7 +25,7 @@ constexpr SlotIndex kAlly = 1;
 constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kOtherFoe = 4;
 
-struct Ward {
+struct Ward : test::Battle {
     Ward() {
         for (SlotIndex s = 0; s < kBattleSlots; ++s) {
             game.form.ViewUnder[s].visible = false;
@@ -47,42 +47,16 @@ struct Ward {
             game.form.HP[s].text = "5000";
             game.form.MP[s].text = "100";
         }
-        Choose("ＺＺＺ");
+        Choose(kCaster, "ＺＺＺ");
     }
 
-    // The caster's selected command: it tells apart the two commands of a shared key.
-    void Choose(const std::string& command) {
-        ListBox& commands = game.form.Command[kCaster];
-        commands.clear();
-        commands.add(command, 0);
-        commands.selected = 0;
-    }
-
-    void Use(const std::string& key, SlotIndex target) {
+    void Cast(const std::string& key, SlotIndex target) {
         std::string k = key;
         ExecuteSkill(game, kCaster, target, k);
     }
-
-    void Mark(SlotIndex s) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = kWhite;
-    }
-
-    std::string Hp(SlotIndex s) const { return game.form.HP[s].text; }
-    std::string Mp(SlotIndex s) const { return game.form.MP[s].text; }
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-    std::uint8_t& Counter(SlotIndex s, int k) { return f.counter(s, k); }
-    const std::vector<int>& Sounds() const { return t.platform.sounds; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
-class HealingTest : public ::testing::Test, protected Ward {
-  protected:
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-};
+class HealingTest : public test::BattleTestOn<Ward> {};
 
 TEST_F(HealingTest, GroupHealsReachEveryMarkedSlotBySpirit) {
     struct Case {
@@ -102,7 +76,7 @@ TEST_F(HealingTest, GroupHealsReachEveryMarkedSlotBySpirit) {
         ward.Counter(kFoe, kHealHalvingCounter) = 1;
         ward.Counter(kOtherFoe, kReversedHealingCounter) = 1;
 
-        ward.Use(c.key, kAlly);
+        ward.Cast(c.key, kAlly);
 
         EXPECT_EQ(ward.Hp(kAlly), "3043");
         EXPECT_EQ(ward.Box(kAlly), " 2043 HP回復。\r\n");
@@ -127,7 +101,7 @@ TEST_F(HealingTest, GroupHealHoldsEachAmountAt9999) {
         SetHp(game, s, 100);
     }
     Counter(kFoe, kHealHalvingCounter) = 1;
-    Use("ヒー", kAlly);
+    Cast("ヒー", kAlly);
     EXPECT_EQ(Box(kAlly), " 9999 HP回復。\r\n");
     EXPECT_EQ(Box(kFoe), " 5971 HP回復。\r\n") << "halved first, then held";
 }
@@ -155,7 +129,7 @@ TEST_F(HealingTest, SingleHealsByTheirBaseWithTheirTensionRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command + " " + c.key + " spirit " + std::to_string(c.spirit));
         Ward ward;
-        ward.Choose(c.command);
+        ward.Choose(kCaster, c.command);
         ward.f.spirit[kCaster] = static_cast<std::int16_t>(c.spirit);
         ward.f.maxHp[kAlly] = 50000;
         SetHp(ward.game, kAlly, 1000);
@@ -163,7 +137,7 @@ TEST_F(HealingTest, SingleHealsByTheirBaseWithTheirTensionRule) {
         ward.Counter(kAlly, kReversedHealingCounter) = static_cast<std::uint8_t>(c.reversed);
         ward.f.tension[kAlly] = static_cast<std::uint8_t>(c.tension);
 
-        ward.Use(c.key, kAlly);
+        ward.Cast(c.key, kAlly);
 
         EXPECT_EQ(ward.Hp(kAlly), c.hpAfter);
         EXPECT_EQ(ward.Box(kAlly), c.box);
@@ -182,7 +156,7 @@ TEST_F(HealingTest, HerbGivenToAFoeFulfilsTheHerbProposition) {
         SCOPED_TRACE("target " + std::to_string(c.target) + ", proposition " + std::to_string(c.proposition));
         Ward ward;
         ward.Counter(kCaster, kPropositionCounter) = static_cast<std::uint8_t>(c.proposition);
-        ward.Use("薬草", c.target);
+        ward.Cast("薬草", c.target);
         EXPECT_EQ(ward.Counter(kCaster, kPropositionCounter), c.after);
     }
 }
@@ -203,7 +177,7 @@ TEST_F(HealingTest, PhotosynthesisHealsTheCasterByItsOwnHp) {
         SetHp(ward.game, kFoe, 1000);
         ward.Counter(kCaster, kHealHalvingCounter) = static_cast<std::uint8_t>(c.halving);
 
-        ward.Use("光合", kFoe);
+        ward.Cast("光合", kFoe);
 
         EXPECT_EQ(ward.Hp(kCaster), c.after);
         EXPECT_TRUE(EndsWith(ward.Box(kCaster), " HP回復。\r\n")) << ward.Box(kCaster);
@@ -234,7 +208,7 @@ TEST_F(HealingTest, MiracleSpringFillsHpAndCuresEvenAtFullHp) {
         SetHp(ward.game, kAlly, c.hp);
         ward.Counter(kAlly, kHealHalvingCounter) = static_cast<std::uint8_t>(c.halving);
         ward.Counter(kAlly, kPoisonCounter) = 5;
-        ward.Use("奇跡", kAlly);
+        ward.Cast("奇跡", kAlly);
         EXPECT_EQ(ward.Hp(kAlly), c.hpAfter);
         const std::string hpLine = c.healLine.empty() ? "HP全快。\r\n" : c.healLine;
         EXPECT_EQ(ward.Box(kAlly), hpLine + "ステータス回復。\r\n");
@@ -252,7 +226,7 @@ TEST_F(HealingTest, PeachesRestoreHpAndMp) {
             SetHp(ward.game, kAlly, c.hp);
             SetMp(ward.game, kAlly, 10);
             ward.Counter(kAlly, kHealHalvingCounter) = static_cast<std::uint8_t>(c.halving);
-            ward.Use(key, kAlly);
+            ward.Cast(key, kAlly);
             EXPECT_EQ(ward.Hp(kAlly), c.hpAfter);
             EXPECT_EQ(ward.Mp(kAlly), "100");
             EXPECT_EQ(ward.Box(kAlly), c.healLine.empty() ? "HP、MP全快。\r\n" : c.healLine + "MP全快。\r\n");
@@ -287,7 +261,7 @@ TEST_F(HealingTest, RefreshmentsRestoreHpAndMpAndFinishTheirOwnWay) {
         ward.Counter(kAlly, kIceWallCounter) = 5;
         ward.f.level[kAlly] = 10; // keeps the dispel from taking the fighter back to its own level
 
-        ward.Use(c.key, kAlly);
+        ward.Cast(c.key, kAlly);
 
         EXPECT_EQ(ward.Hp(kAlly), c.hpAfter);
         EXPECT_EQ(ward.Mp(kAlly), c.mpAfter);
@@ -300,7 +274,7 @@ TEST_F(HealingTest, RefreshmentsRestoreHpAndMpAndFinishTheirOwnWay) {
 
 TEST_F(HealingTest, SoyPuddingHealsWithinTheOldMaximumThenRaisesIt) {
     SetHp(game, kAlly, 4500);
-    Use("豆乳", kAlly);
+    Cast("豆乳", kAlly);
     EXPECT_EQ(f.hpMod[kAlly], 4000);
     EXPECT_EQ(f.maxHp[kAlly], 9000);
     EXPECT_EQ(Hp(kAlly), "5000");
@@ -313,7 +287,7 @@ TEST_F(HealingTest, MandrakeFillsMpAndPoisonsUnlessGuarded) {
         Ward ward;
         SetMp(ward.game, kFoe, 3);
         ward.Counter(kFoe, kStatusGuardCounter) = static_cast<std::uint8_t>(guard);
-        ward.Use("マン", kFoe);
+        ward.Cast("マン", kFoe);
         EXPECT_EQ(ward.Mp(kFoe), "100");
         EXPECT_EQ(ward.Counter(kFoe, kPoisonCounter), guard < 2 ? 2 : 0);
         EXPECT_EQ(ward.Box(kFoe), guard < 2 ? "MP全快。\r\n毒に冒された。\r\n" : "MP全快。\r\n");
@@ -346,7 +320,7 @@ TEST_F(HealingTest, RevivalsRaiseTheFallenAndFillTheStanding) {
             SetHp(ward.game, kAlly, 1200);
         }
 
-        ward.Use(c.key, kAlly);
+        ward.Cast(c.key, kAlly);
 
         EXPECT_EQ(ward.Hp(kAlly), "5000");
         EXPECT_TRUE(EndsWith(ward.Box(kAlly), "生き返った！\r\n")) << ward.Box(kAlly);
@@ -364,7 +338,7 @@ TEST_F(HealingTest, TestamentPromisesRevivalBySpiritHeldToAByte) {
         SCOPED_TRACE("spirit " + std::to_string(spirit));
         Ward ward;
         ward.f.spirit[kCaster] = static_cast<std::int16_t>(spirit);
-        ward.Use("ラザ", kAlly);
+        ward.Cast("ラザ", kAlly);
         EXPECT_EQ(ward.Counter(kAlly, kTestamentCounter), spirit < 256 ? spirit : 255);
         EXPECT_EQ(ward.Box(kAlly), "死後の復活が約束された。");
     }
@@ -389,7 +363,7 @@ TEST_F(HealingTest, StatusCureEndsAfflictionsAndTheBombButNoMagic) {
             if (k != kTensionBoostCounter) ward.Counter(kAlly, k) = 3;
         ward.f.tension[kCaster] = static_cast<std::uint8_t>(c.giverTension);
 
-        ward.Use(c.key, kAlly);
+        ward.Cast(c.key, kAlly);
 
         for (int k = 0; k < kCounters; ++k) {
             const bool cured = k == kStatLockCounter || k == kWetCounter || k == kTimeBombCounter ||
@@ -409,7 +383,7 @@ TEST_F(HealingTest, EyeDropsRestoreSightAndSayNothingToTheSighted) {
         Ward ward;
         ward.Counter(kAlly, kBlindnessCounter) = static_cast<std::uint8_t>(blindness);
         ward.game.form.StPic[kAlly].visible = blindness != 0;
-        ward.Use("目薬", kAlly);
+        ward.Cast("目薬", kAlly);
         EXPECT_EQ(ward.Counter(kAlly, kBlindnessCounter), 0);
         EXPECT_EQ(ward.Box(kAlly), blindness != 0 ? "視界を取り戻した。\r\n" : "");
         EXPECT_FALSE(ward.game.form.StPic[kAlly].visible);
@@ -420,7 +394,7 @@ TEST_F(HealingTest, EyeDropsRestoreSightAndSayNothingToTheSighted) {
 TEST_F(HealingTest, AntidoteEndsThePoison) {
     Counter(kAlly, kPoisonCounter) = 9;
     game.form.StPic[kAlly].visible = true;
-    Use("毒消", kAlly);
+    Cast("毒消", kAlly);
     EXPECT_EQ(Counter(kAlly, kPoisonCounter), 0);
     EXPECT_EQ(Box(kAlly), "毒が治った。");
     EXPECT_FALSE(game.form.StPic[kAlly].visible);
@@ -437,7 +411,7 @@ TEST_F(HealingTest, MintWakesTheSleeperAndLeavesItAtLeastPartlyGuarded) {
         Ward ward;
         ward.Counter(kAlly, kSleepCounter) = 6;
         ward.Counter(kAlly, kStatusGuardCounter) = static_cast<std::uint8_t>(c.guard);
-        ward.Use("ミン", kAlly);
+        ward.Cast("ミン", kAlly);
         EXPECT_EQ(ward.Counter(kAlly, kSleepCounter), 0);
         EXPECT_EQ(ward.Counter(kAlly, kStatusGuardCounter), c.after);
         EXPECT_EQ(ward.Box(kAlly), "目覚める清涼感！\r\n");
@@ -480,7 +454,7 @@ TEST_F(HealingTest, DispelWipesMagicButLeavesAfflictionsAndTheFightersOwnNature)
         form.HP[kFoe].visible = false;
         form.MP[kFoe].visible = false;
 
-        ward.Use(c.key, kFoe);
+        ward.Cast(c.key, kFoe);
 
         for (int k = 0; k < kCounters; ++k) {
             const bool kept = k == kWardCounter || k == kTimeBombCounter ||
@@ -524,7 +498,7 @@ TEST_F(HealingTest, DispelBringsBackTheStandingMembersOfASeparatedSide) {
         ward.game.separatedMember[1] = static_cast<std::uint8_t>(c.separated);
         form.ViewUnder[kOtherFoe].visible = false; // set apart
         form.ViewFrame[5].borderStyle = 1;         // fallen
-        ward.Use("はり", kFoe);
+        ward.Cast("はり", kFoe);
         EXPECT_EQ(form.ViewUnder[kOtherFoe].visible, c.shown);
         EXPECT_FALSE(form.ViewUnder[5].visible);
         EXPECT_EQ(ward.game.separatedMember[1], c.separated);

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "battle/action_fixture.h"
 #include "battle/counters.h"
 #include "battle/skills/execute_skill.h"
 #include "form/controls.h"
@@ -12,7 +10,8 @@
 #include "game/game.h"
 #include "model/accessories.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/action_fixture.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -26,7 +25,7 @@ constexpr SlotIndex kOtherFoe = 4;
 
 using Entries = std::vector<ListEntry>;
 
-class ItemHandlingTest : public ::testing::Test {
+class ItemHandlingTest : public test::BattleTest {
   protected:
     ItemHandlingTest() {
         for (SlotIndex s = 0; s < kBattleSlots; ++s) {
@@ -51,10 +50,8 @@ class ItemHandlingTest : public ::testing::Test {
         }
     }
 
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
     // Runs the key through the skill dispatcher; returns the key as the effect left it.
-    std::string Use(const std::string& key, SlotIndex target) {
+    std::string Cast(const std::string& key, SlotIndex target) {
         std::string k = key;
         ExecuteSkill(game, kActor, target, k);
         return k;
@@ -70,25 +67,6 @@ class ItemHandlingTest : public ::testing::Test {
         game.form.Item[s].entries = std::move(entries);
         game.form.Item[s].selected = selected;
     }
-    const Entries& BagOf(SlotIndex s) const { return game.form.Item[s].entries; }
-
-    void Mark(std::initializer_list<SlotIndex> slots) {
-        for (SlotIndex s : slots) {
-            game.form.Cursor[s].visible = true;
-            game.form.Cursor[s].foreColour = kWhite;
-        }
-    }
-    void Rolls(std::initializer_list<float> rolls) {
-        for (float u : rolls) t.random.push(u);
-    }
-
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-    std::string Hp(SlotIndex s) const { return game.form.HP[s].text; }
-    std::string Mp(SlotIndex s) const { return game.form.MP[s].text; }
-
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
 };
 
 // The shared key gives the item unless the ice wall is being cast; a worn piece is named without
@@ -107,11 +85,11 @@ TEST_F(ItemHandlingTest, GivingNamesTheItemAndHandsItOver) {
         f.weapon[kActor] = c.given.text == "薬草" ? kBareHands : "ダガー";
         Bag(kActor, {c.given}, 0);
         Bag(kAlly, {});
-        Use("アイ", kAlly);
+        Cast("アイ", kAlly);
         EXPECT_EQ(Box(kAlly), c.received + "\r\nを受け取った。\r\n");
-        EXPECT_TRUE(BagOf(kActor).empty());
-        ASSERT_EQ(BagOf(kAlly).size(), 1u);
-        EXPECT_EQ(BagOf(kAlly)[0].text, c.received);
+        EXPECT_TRUE(Items(kActor).entries.empty());
+        ASSERT_EQ(Items(kAlly).entries.size(), 1u);
+        EXPECT_EQ(Items(kAlly).entries[0].text, c.received);
         EXPECT_EQ(f.weapon[kActor], kBareHands);
     }
 }
@@ -134,26 +112,26 @@ TEST_F(ItemHandlingTest, SellingSplitsTheBuyersHpAndMp) {
         f.counter(kFoe, kHealHalvingCounter) = static_cast<std::uint8_t>(c.halving);
         Bag(kActor, {{"石ころ", kItemTool}}, 0);
         Bag(kFoe, {});
-        Use("ぼっ", kFoe);
+        Cast("ぼっ", kFoe);
         EXPECT_EQ(Hp(kActor), c.sellerHp);
         EXPECT_EQ(Mp(kActor), "150");
         EXPECT_EQ(Hp(kFoe), "500");
         EXPECT_EQ(Mp(kFoe), "50");
         EXPECT_EQ(Box(kFoe), "石ころ\r\nを売りつけられた！\r\n");
         EXPECT_EQ(Box(kActor), "HP、MP回復。\r\n");
-        EXPECT_EQ(BagOf(kFoe), (Entries{{"石ころ", kItemTool}}));
-        EXPECT_TRUE(BagOf(kActor).empty());
+        EXPECT_EQ(Items(kFoe).entries, (Entries{{"石ころ", kItemTool}}));
+        EXPECT_TRUE(Items(kActor).entries.empty());
     }
 }
 
 TEST_F(ItemHandlingTest, HandkerchiefRefusesTheSale) {
     f.accessory[kFoe] = std::string(kAliceHandkerchief);
     Bag(kActor, {{"石ころ", kItemTool}}, 0);
-    Use("ぼっ", kFoe);
+    Cast("ぼっ", kFoe);
     EXPECT_EQ(Box(kFoe), "ミス！\r\n");
     EXPECT_EQ(Hp(kActor), "1000");
     EXPECT_EQ(Hp(kFoe), "1000");
-    EXPECT_EQ(BagOf(kActor).size(), 1u);
+    EXPECT_EQ(Items(kActor).entries.size(), 1u);
 }
 
 // Each marked fighter loses one entry at random, and the key ends as the last one taken; an empty
@@ -161,10 +139,10 @@ TEST_F(ItemHandlingTest, HandkerchiefRefusesTheSale) {
 TEST_F(ItemHandlingTest, TakingDiscardsARandomEntryFromEveryMark) {
     Bag(kFoe, {{"薬草", kItemConsumable}, {"石ころ", kItemTool}});
     Bag(kOtherFoe, {});
-    Mark({kFoe, kOtherFoe});
+    for (SlotIndex s : {kFoe, kOtherFoe}) Mark(s);
     Rolls({0.5f});
-    EXPECT_EQ(Use("天使", kFoe), "石ころ");
-    EXPECT_EQ(BagOf(kFoe), (Entries{{"薬草", kItemConsumable}}));
+    EXPECT_EQ(Cast("天使", kFoe), "石ころ");
+    EXPECT_EQ(Items(kFoe).entries, (Entries{{"薬草", kItemConsumable}}));
     EXPECT_EQ(Box(kFoe), "石ころ\r\nを失った。\r\n");
     EXPECT_EQ(Box(kOtherFoe), "ミス！\r\n");
     EXPECT_EQ(t.platform.sounds, std::vector<int>{8});
@@ -180,15 +158,16 @@ TEST_F(ItemHandlingTest, ShufflingDealsThePoolWithoutReplacement) {
     Bag(kOtherFoe, {});
     game.form.ViewUnder[kOtherFoe].visible = false;
     Bag(kOtherFoe, {{"E", kItemConsumable}});
-    Mark({kFoe});
+    Mark(kFoe);
     // The pool is ◆ダガー A B C D: the ally draws the worn dagger, then D; the foe draws A from
     // ◆ダガー A B C, then C from ◆ダガー B C.
     Rolls({0.0f, 0.99f, 0.3f, 0.7f});
-    Use("ニュ", kFoe);
-    EXPECT_EQ(BagOf(kActor), (Entries{{"◆ダガー", WeaponItemCode(kKnife)}, {"B", kItemConsumable}}));
-    EXPECT_EQ(BagOf(kAlly), (Entries{{"D", kItemConsumable}}));
-    EXPECT_EQ(BagOf(kFoe), (Entries{{"★リング", kItemAccessory}, {"A", kItemConsumable}, {"C", kItemTool}}));
-    EXPECT_EQ(BagOf(kOtherFoe), (Entries{{"E", kItemConsumable}}));
+    Cast("ニュ", kFoe);
+    EXPECT_EQ(Items(kActor).entries, (Entries{{"◆ダガー", WeaponItemCode(kKnife)}, {"B", kItemConsumable}}));
+    EXPECT_EQ(Items(kAlly).entries, (Entries{{"D", kItemConsumable}}));
+    EXPECT_EQ(Items(kFoe).entries,
+              (Entries{{"★リング", kItemAccessory}, {"A", kItemConsumable}, {"C", kItemTool}}));
+    EXPECT_EQ(Items(kOtherFoe).entries, (Entries{{"E", kItemConsumable}}));
     EXPECT_EQ(Box(kActor), "装備品以外をシャッフル！\r\n");
     EXPECT_EQ(Box(kFoe), "装備品以外をシャッフル！\r\n");
     EXPECT_FALSE(game.form.Cursor[kFoe].visible);
@@ -198,9 +177,9 @@ TEST_F(ItemHandlingTest, ShufflingDealsThePoolWithoutReplacement) {
 TEST_F(ItemHandlingTest, ShufflingWithoutItemsDrawsNothing) {
     Bag(kActor, {});
     Bag(kFoe, {{"★リング", kItemAccessory}});
-    Use("ニュ", kFoe);
-    EXPECT_TRUE(BagOf(kActor).empty());
-    EXPECT_EQ(BagOf(kFoe), (Entries{{"★リング", kItemAccessory}}));
+    Cast("ニュ", kFoe);
+    EXPECT_TRUE(Items(kActor).entries.empty());
+    EXPECT_EQ(Items(kFoe).entries, (Entries{{"★リング", kItemAccessory}}));
     EXPECT_EQ(Box(kFoe), "");
 }
 
@@ -210,12 +189,12 @@ TEST_F(ItemHandlingTest, WorldTreeCuresAndGivesHerbsWhereThereIsRoom) {
     Bag(kAlly, Entries(11, {"石ころ", kItemTool}));
     f.counter(kActor, kPoisonCounter) = 3;
     f.counter(kAlly, kPoisonCounter) = 3;
-    Mark({kActor, kAlly, kFoe});
-    Use("ユグ", kActor);
+    for (SlotIndex s : {kActor, kAlly, kFoe}) Mark(s);
+    Cast("ユグ", kActor);
     EXPECT_EQ(f.counter(kActor, kPoisonCounter), 0);
     EXPECT_EQ(f.counter(kAlly, kPoisonCounter), 0);
-    EXPECT_EQ(BagOf(kActor), (Entries{{"薬草", kItemConsumable}}));
-    EXPECT_EQ(BagOf(kAlly).size(), 11u);
+    EXPECT_EQ(Items(kActor).entries, (Entries{{"薬草", kItemConsumable}}));
+    EXPECT_EQ(Items(kAlly).entries.size(), 11u);
     EXPECT_EQ(Box(kActor), "ステータス回復。\r\n薬草を獲得。\r\n");
     EXPECT_EQ(Box(kAlly), "ステータス回復。\r\n");
     EXPECT_EQ(Box(kFoe), "");
@@ -230,7 +209,7 @@ constexpr float kLuckRoll = 8.0f / 16.0f;
 // Three strikes; between them the next victim is drawn among the others on the field, and the
 // caller's target ends as the last one.
 TEST_F(ItemHandlingTest, FrenzyStrikesThreeTimesAtRandomVictims) {
-    Mark({kFoe});
+    Mark(kFoe);
     Rolls({kStrikeRoll, kLuckRoll, 0.0f / 6, 2.0f / 6, 4.0f / 6, // the actor, an empty slot, then slot 4
            kStrikeRoll, kLuckRoll,
            3.0f / 6, // slot 3 again
@@ -279,8 +258,8 @@ TEST_F(ItemHandlingTest, SummonWithoutAPictureMissesButSpendsTheMp) {
         game.mpCost = 30;
         game.form.File1.clear();
         for (const std::string& file : c.files) game.form.File1.add(file, 0);
-        for (float u : c.rolls) t.random.push(u);
-        Use("召喚", kFoe);
+        Rolls(c.rolls);
+        Cast("召喚", kFoe);
         EXPECT_EQ(Mp(kActor), "70");
         EXPECT_EQ(Box(kActor), "ミス！");
         EXPECT_EQ(f.weapon[kActor], kBareHands);
@@ -301,7 +280,7 @@ TEST_F(BorrowedCommandTest, MimicCarriesOutTheTargetsCommandForOneTurn) {
     Choose(0, "ものまね");
     game.form.Command[3].selected = 4; // ぼうぎょ
     Act(0, 3, {});
-    EXPECT_TRUE(platform.showed(0, "身を守っている…"));
+    EXPECT_TRUE(Showed(0, "身を守っている…"));
     EXPECT_EQ(game.form.Command[0].entries[0].text, "ものまね");
     EXPECT_TRUE(game.form.Exi.visible);
     EXPECT_EQ(f.timeGauge[0], 500); // the copied action's turn is given back: one turn in all
@@ -319,7 +298,7 @@ class SummonTest : public test::ActionTest {
     }
     // The folder holds one picture of one colour.
     void Folder(Colour colour) {
-        platform.addSolidPicture("called.png", 40, 40, colour);
+        t.platform.addSolidPicture("called.png", 40, 40, colour);
         game.form.File1.add("called.png", 0);
     }
 };
@@ -329,8 +308,8 @@ class SummonTest : public test::ActionTest {
 TEST_F(SummonTest, SummonedFighterActsOnceWithItsOwnNumbers) {
     Folder(Rgb(255, 0, 0));
     Act(0, 3, {0.0f, 0.0f, 0.0f, 0.0f});
-    EXPECT_TRUE(platform.showed(0, "ファイヤーボール"));
-    EXPECT_TRUE(platform.showed(3, " 1343 のダメージ！"));
+    EXPECT_TRUE(Showed(0, "ファイヤーボール"));
+    EXPECT_TRUE(Showed(3, " 1343 のダメージ！"));
     EXPECT_EQ(f.weapon[0], "ダガー");
     EXPECT_EQ(game.form.Command[0].entries[0].text, "召喚");
     EXPECT_EQ(game.form.MP[0].text, "70");
@@ -344,10 +323,10 @@ TEST_F(SummonTest, SummonedFighterActsOnceWithItsOwnNumbers) {
 TEST_F(SummonTest, ExcludedCommandIsNeverUsedAndUnusedLentItemsGoBack) {
     Folder(Rgb(128, 128, 128));
     game.form.Item[0].add("石ころ", kItemTool);
-    for (int i = 0; i < 100; ++i) random.push(0.0f);
+    Rolls(std::vector<float>(100, 0.0f));
     Act(0, 3, {});
-    EXPECT_FALSE(platform.showed(0, "気合ため"));
-    EXPECT_TRUE(platform.showed(0, "たたかう"));
+    EXPECT_FALSE(Showed(0, "気合ため"));
+    EXPECT_TRUE(Showed(0, "たたかう"));
     EXPECT_EQ(game.form.Item[0].entries, (std::vector<ListEntry>{{"石ころ", kItemTool}}));
 }
 

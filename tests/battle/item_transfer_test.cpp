@@ -4,16 +4,13 @@
 
 #include "battle/item_transfer.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
-class ItemTransferTest : public ::testing::Test {
+class ItemTransferTest : public test::BattleTest {
   protected:
-    test::TestGame t;
-    Game& game = t.game;
-
     ItemTransferTest() {
         for (SlotIndex s : {0, 3}) {
             game.f.weapon[s] = kBareHands;
@@ -22,7 +19,6 @@ class ItemTransferTest : public ::testing::Test {
     }
 
     void Select(SlotIndex s, int index) { game.form.Item[s].selected = index; }
-    const ListBox& Items(SlotIndex s) const { return game.form.Item[s]; }
     const std::string& Strike(SlotIndex s) const { return game.form.Command[s].entries[0].text; }
 };
 

@@ -6,27 +6,17 @@
 #include "battle/clock.h"
 #include "battle/herb_supply.h"
 #include "battle/music.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
 using Commands = std::vector<std::string>;
 
-// A music device that knows how long every piece is.
-class MusicPlatform : public test::RecordingPlatform {
-  public:
-    std::string musicCommand(const std::string& command) override {
-        RecordingPlatform::musicCommand(command);
-        return command == "Status bgm length" ? "183000" : "";
-    }
-};
-
-class MusicTest : public ::testing::Test {
+// The music device knows how long every piece is.
+class MusicTest : public test::BattleTest {
   protected:
-    MusicPlatform platform;
-    ScriptedRandom random;
-    Game game{platform, random};
+    MusicTest() { t.platform.musicAnswers["Status bgm length"] = "183000"; }
 
     std::vector<int> Checked(const std::string& name, int count) {
         std::vector<int> checked;
@@ -39,44 +29,44 @@ class MusicTest : public ::testing::Test {
 
 TEST_F(MusicTest, AnEmptySlotAsksForAFileAndCancellingChangesNothing) {
     SelectMusic(game, 3);
-    EXPECT_EQ(platform.fileDialogs, Commands{std::string(kMusicFilter)});
+    EXPECT_EQ(t.platform.fileDialogs, Commands{std::string(kMusicFilter)});
     EXPECT_EQ(Checked("mnuBGM", 11), std::vector<int>{0});
     EXPECT_EQ(game.comboSetting, 22);
-    EXPECT_TRUE(platform.musicCommands.empty());
+    EXPECT_TRUE(t.platform.musicCommands.empty());
     EXPECT_EQ(Caption(3), "");
 }
 
 TEST_F(MusicTest, AChosenFileIsOpenedAndPlaysAtOnceOnlyDuringABattle) {
-    platform.chosenFiles = {"/music/戦い.mid", "/music/次.mp3"};
+    t.platform.chosenFiles = {"/music/戦い.mid", "/music/次.mp3"};
     SelectMusic(game, 3);
     EXPECT_EQ(game.form.BGMList.entries[2].text, "/music/戦い.mid");
     EXPECT_EQ(Caption(3), "戦い.mid");
     EXPECT_EQ(Checked("mnuBGM", 11), std::vector<int>{3});
     EXPECT_EQ(game.comboSetting, 25); // the herb option stays
-    EXPECT_EQ(platform.musicCommands,
+    EXPECT_EQ(t.platform.musicCommands,
               (Commands{"Stop bgm", "Close bgm", "Open \"/music/戦い.mid\" alias bgm", "Status bgm length"}));
     EXPECT_EQ(game.musicLength, 183000);
     EXPECT_EQ(game.musicPlaying, 0);
     EXPECT_EQ(game.form.menus.findMenu("mnuBGMs")->caption, "ＢＧＭ");
 
     // Choosing the chosen slot again replaces its music; during a battle it plays at once.
-    platform.musicCommands.clear();
+    t.platform.musicCommands.clear();
     game.phase = kPhaseClockRuns;
     game.musicPausePosition = 5000;
     SelectMusic(game, 3);
-    EXPECT_EQ(platform.fileDialogs.size(), 2u);
+    EXPECT_EQ(t.platform.fileDialogs.size(), 2u);
     EXPECT_EQ(Caption(3), "次.mp3");
-    EXPECT_EQ(platform.musicCommands.back(), "Play bgm from 0 notify");
+    EXPECT_EQ(t.platform.musicCommands.back(), "Play bgm from 0 notify");
     EXPECT_EQ(game.musicPlaying, 1);
     EXPECT_EQ(game.musicPausePosition, 0);
 
     // "なし" only stops the music.
-    platform.musicCommands.clear();
+    t.platform.musicCommands.clear();
     SelectMusic(game, 0);
-    EXPECT_EQ(platform.musicCommands, (Commands{"Stop bgm", "Close bgm"}));
+    EXPECT_EQ(t.platform.musicCommands, (Commands{"Stop bgm", "Close bgm"}));
     EXPECT_EQ(game.musicPlaying, 0);
     EXPECT_EQ(game.comboSetting, 22);
-    EXPECT_EQ(platform.fileDialogs.size(), 2u);
+    EXPECT_EQ(t.platform.fileDialogs.size(), 2u);
 }
 
 TEST_F(MusicTest, OnlyASlotWithoutMusicOfItsOwnAsksForAFile) {
@@ -91,9 +81,9 @@ TEST_F(MusicTest, OnlyASlotWithoutMusicOfItsOwnAsksForAFile) {
     for (const Case& c : cases) {
         SetMusicSlot(game, 5, c.path);
         SelectMusic(game, 0); // slot 5 is not the chosen one
-        platform.fileDialogs.clear();
+        t.platform.fileDialogs.clear();
         SelectMusic(game, 5);
-        EXPECT_EQ(platform.fileDialogs.size(), c.asks ? 1u : 0u) << c.path;
+        EXPECT_EQ(t.platform.fileDialogs.size(), c.asks ? 1u : 0u) << c.path;
     }
 }
 
@@ -110,7 +100,7 @@ TEST_F(MusicTest, ADroppedFileTakesTheFirstEmptySlotThenTheChosenOne) {
     SelectMusic(game, 0);
     EXPECT_EQ(AddMusicFile(game, "/m/newer.mid"), 1);
     EXPECT_EQ(game.form.BGMList.entries[0].text, "/m/newer.mid");
-    EXPECT_TRUE(platform.fileDialogs.empty());
+    EXPECT_TRUE(t.platform.fileDialogs.empty());
 }
 
 TEST_F(MusicTest, TheHerbOptionMovesItsMarkAndKeepsTheMusic) {

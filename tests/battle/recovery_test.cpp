@@ -8,18 +8,14 @@
 #include "files/entry.h"
 #include "game/analysis.h"
 #include "game/elements.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
 // Two fighters a side entered as the entry panel enters them, the battle not yet started.
-class RecoveryTest : public ::testing::Test {
+class RecoveryTest : public test::BattleTest {
   protected:
-    test::TestGame t;
-    Game& game = t.game;
-    FighterTable& f = game.f;
-
     void SetUp() override {
         const std::string path = "/pictures/赤い花.png";
         t.platform.addSolidPicture(path, 40, 30, Rgb(200, 30, 10));
@@ -131,7 +127,7 @@ TEST_F(RecoveryTest, WithdrawingThePreviewOnlyEmptiesThePanel) {
     EXPECT_EQ(game.form.ViewFrame[kPreviewSlot].borderStyle, 1);
     EXPECT_EQ(game.form.Command[kPreviewSlot].count(), 0);
     EXPECT_EQ(game.form.ItemPrev.count(), 0);
-    EXPECT_EQ(game.phase, 2);
+    EXPECT_EQ(game.phase, EntryPhase(2));
     EXPECT_FALSE(f.filePath[kPreviewSlot].empty());
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/action_effect.h"
-#include "battle/action_fixture.h"
 #include "battle/clock.h"
 #include "battle/counters.h"
 #include "battle/resolution.h"
 #include "battle/targeting.h"
+#include "support/action_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -31,7 +31,7 @@ TEST_P(IgnoredClickTest, LeavesTheTurnAlone) {
     ResolveClickedAction(game, c.target);
     EXPECT_EQ(game.phase, c.phase);
     EXPECT_EQ(f.timeGauge[0], 1500);
-    EXPECT_TRUE(platform.pauses.empty());
+    EXPECT_TRUE(t.platform.pauses.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, IgnoredClickTest,
@@ -74,7 +74,7 @@ TEST_F(ResolutionTest, GreyMarkCostsTheTurnOfACopiedOrSummonedAction) {
         Mark(3);
         game.form.Cursor[3].foreColour = kGreyMark;
         ResolveClickedAction(game, 3);
-        EXPECT_EQ(platform.shown.back()[3], "ミス！");
+        EXPECT_EQ(shown.back()[3], "ミス！");
         EXPECT_EQ(game.form.Message[3].text, "");
         EXPECT_EQ(f.timeGauge[0], 500);
         EXPECT_EQ(game.phase, kPhaseClockRuns);
@@ -90,10 +90,10 @@ TEST_F(ResolutionTest, ProtectorTakesTheBlowMeantForItsWard) {
     game.actionCode = 100;
     game.phase = TurnPhase(0);
     Mark(3);
-    random.push(0.5f);
+    MidRolls(1);
     ResolveClickedAction(game, 3);
     EXPECT_EQ(game.targetSlot, 4);
-    EXPECT_TRUE(platform.showed(4, "攻撃をかばった！"));
+    EXPECT_TRUE(Showed(4, "攻撃をかばった！"));
 }
 
 TEST_F(ResolutionTest, MirrorSendsASpellAtAnEnemyBackToTheCaster) {
@@ -101,9 +101,9 @@ TEST_F(ResolutionTest, MirrorSendsASpellAtAnEnemyBackToTheCaster) {
     game.actionKind = 1;
     Act(0, 3);
     // The first pause follows the mirrors: the holder reports, the caster is marked instead.
-    EXPECT_EQ(platform.pauses.front(), 200);
-    EXPECT_EQ(platform.shown.front()[3], "反射！\r\n");
-    EXPECT_FALSE(platform.showed(0, "ミス！"));
+    EXPECT_EQ(t.platform.pauses.front(), 200);
+    EXPECT_EQ(shown.front()[3], "反射！\r\n");
+    EXPECT_FALSE(Showed(0, "ミス！"));
 }
 
 TEST_F(ResolutionTest, MirrorsLeaveAMissWhenTheReflectionFindsNoValidMark) {
@@ -115,9 +115,9 @@ TEST_F(ResolutionTest, MirrorsLeaveAMissWhenTheReflectionFindsNoValidMark) {
     game.phase = TurnPhase(0);
     game.targetSlot = 3;
     Mark(3);
-    random.push(0.5f);
+    MidRolls(1);
     ResolveClickedAction(game, 3);
-    EXPECT_TRUE(platform.showed(0, "ミス！\r\n"));
+    EXPECT_TRUE(Showed(0, "ミス！\r\n"));
     EXPECT_FALSE(game.form.Cursor[0].visible);
 }
 
@@ -136,8 +136,8 @@ TEST_F(ResolutionTest, SecondReflectionOntoAMarkedSlotRunsTheEffectAgain) {
     Mark(2);
     // Both mirrors draw slot 3; a missing repeat would leave the last roll unused.
     Act(0, 1, {0.0f, 0.0f, test::kEffectRoll, test::kEffectRoll});
-    EXPECT_EQ(platform.shown.front()[1], "反射！\r\n");
-    EXPECT_EQ(platform.shown.front()[2], "反射！\r\n");
+    EXPECT_EQ(shown.front()[1], "反射！\r\n");
+    EXPECT_EQ(shown.front()[2], "反射！\r\n");
     EXPECT_FALSE(game.form.Cursor[3].visible);
 }
 
@@ -161,7 +161,7 @@ TEST_P(ItemUseTest, ConsumablesAreUsedUpAndBreakTheNoItemTask) {
     EXPECT_EQ(items.count(), c.usedUp ? 1 : 2);
     EXPECT_EQ(items.entries.back().text, "ＺＺ石");
     // The task is broken at once, so the same action ends with the penalty.
-    EXPECT_TRUE(platform.showed(0, "天の命題に背いた！"));
+    EXPECT_TRUE(Showed(0, "天の命題に背いた！"));
     EXPECT_FALSE(OnField(0));
 }
 

@@ -10,7 +10,7 @@
 #include "game/boxes.h"
 #include "game/elements.h"
 #include "game/game.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr SlotIndex kCaster = 0;
 constexpr SlotIndex kPatient = 3;
 
-class SkillRulesTest : public ::testing::Test {
+class SkillRulesTest : public test::BattleTest {
   protected:
     SkillRulesTest() {
         test::PutAllOnField(game);
@@ -27,17 +27,10 @@ class SkillRulesTest : public ::testing::Test {
             SetHp(game, s, 500);
         }
     }
-    void TearDown() override { EXPECT_EQ(t.random.unused(), 0u) << "rolls left unused"; }
-
-    const std::string& Box(SlotIndex s) const { return game.form.Message[s].text; }
-    std::uint8_t& Counter(SlotIndex s, int k) { return game.f.counter(s, k); }
-
-    test::TestGame t;
-    Game& game = t.game;
 };
 
 TEST_F(SkillRulesTest, UnknownKeyGoesOnUnchangedToTheTechniques) {
-    t.random.push(0.75f); // the roll every technique draws first: Int(0.75 * 16) = 12
+    RollOf(12); // the roll every technique draws first
     SlotIndex target = kPatient;
     std::string key = "ＺＺ";
     ExecuteSkill(game, kCaster, target, key);
@@ -129,11 +122,9 @@ TEST_F(SkillRulesTest, FieldEffectLastsBySpiritAndFighterCount) {
 TEST_F(SkillRulesTest, GroupEffectsReachTheSlotsPassingTheirTest) {
     game.partySize = {3, 2};
     for (SlotIndex s : {1, 2, 4, 5}) game.form.ViewUnder[s].visible = false;
-    for (SlotIndex s : {1, 3, 4}) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = kWhite;
-    }
-    game.form.Cursor[1].foreColour = kGreyMark;
+    Mark(1, kGreyMark);
+    Mark(3);
+    Mark(4);
     for (SlotIndex s : {0, 2, 5}) game.form.Cursor[s].visible = false;
 
     const auto visited = [&](auto walk, SlotTest test) {
@@ -154,10 +145,9 @@ TEST_F(SkillRulesTest, GroupEffectsReachTheSlotsPassingTheirTest) {
 }
 
 TEST_F(SkillRulesTest, AnimationsResolveElementColoursAndTheirSlot) {
-    game.form.Cursor[4].visible = true;
-    game.form.Cursor[4].foreColour = kWhite;
+    Mark(4);
     PlayAnimation(game, kPatient, {EffectSlot::Marked, 3, 1, Ec(kFire), kTransparent, 114});
-    EXPECT_EQ(t.platform.sounds, (std::vector<int>{114}));
+    EXPECT_EQ(Sounds(), (std::vector<int>{114}));
     const ActionEffect& effect = game.form.actionEffect;
     EXPECT_EQ(effect.colourA, ElementColour(kFire));
     EXPECT_EQ(effect.colourB, 1u);
@@ -171,7 +161,7 @@ TEST_F(SkillRulesTest, AnimationsResolveElementColoursAndTheirSlot) {
     EXPECT_FALSE(effect.animated[4]);
 
     PlayAnimation(game, kPatient, {});
-    EXPECT_EQ(t.platform.sounds.size(), 2u) << "an effect without animation plays nothing";
+    EXPECT_EQ(Sounds().size(), 2u) << "an effect without animation plays nothing";
 }
 
 } // namespace

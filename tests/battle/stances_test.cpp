@@ -11,20 +11,10 @@
 #include "game/game.h"
 #include "game/stats.h"
 #include "model/accessories.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
-
-// The music device answers every question with `answer`.
-class MusicPlatform : public test::RecordingPlatform {
-  public:
-    std::string answer;
-    std::string musicCommand(const std::string& command) override {
-        RecordingPlatform::musicCommand(command);
-        return answer;
-    }
-};
 
 // Slots 0 and 1 stand on the left (front and back row), 3 and 4 on the right (front and back).
 // Every fighter has 1000 HP of 1000, 100 MP of 200, attack 200, defense 80, speed 100, spirit 120,
@@ -34,7 +24,7 @@ constexpr SlotIndex kAlly = 1;
 constexpr SlotIndex kFoe = 3;
 constexpr SlotIndex kBackFoe = 4;
 
-class StanceTest : public ::testing::Test {
+class StanceTest : public test::BattleTest {
   protected:
     StanceTest() {
         for (auto& cursor : game.form.Cursor) cursor.visible = false;
@@ -57,13 +47,6 @@ class StanceTest : public ::testing::Test {
         f.position = {1, 0, 6, 2, 3, 6, 6};
     }
 
-    void TearDown() override { EXPECT_EQ(random.unused(), 0u) << "rolls left unused"; }
-
-    void Mark(SlotIndex s, Colour colour = kWhite) {
-        game.form.Cursor[s].visible = true;
-        game.form.Cursor[s].foreColour = colour;
-    }
-
     void Cast(const std::string& key, SlotIndex target = kActor, SlotIndex actor = kActor) {
         std::string k = key;
         ExecuteSkill(game, actor, target, k);
@@ -74,13 +57,6 @@ class StanceTest : public ::testing::Test {
         game.comboSetting = 1;
         game.form.menus.find("mnuBGM", 1)->caption = caption;
     }
-
-    std::string& Box(SlotIndex s) { return game.form.Message[s].text; }
-
-    MusicPlatform platform;
-    ScriptedRandom random;
-    Game game{platform, random};
-    FighterTable& f = game.f;
 };
 
 TEST_F(StanceTest, TwoRowChangesReturnTheFighterAndItsCommand) {
@@ -94,7 +70,7 @@ TEST_F(StanceTest, TwoRowChangesReturnTheFighterAndItsCommand) {
     EXPECT_EQ(f.position[kActor], 0);
     EXPECT_EQ(game.form.Command[kActor].entries[2].text, "前進");
     EXPECT_EQ(game.form.ViewUnder[kActor].rect.left, 200 - 8 * 19);
-    EXPECT_EQ(platform.pauses, std::vector<int>(8, 8));
+    EXPECT_EQ(t.platform.pauses, std::vector<int>(8, 8));
 
     Cast("前進");
     EXPECT_EQ(f.position[kActor], 1);
@@ -102,9 +78,7 @@ TEST_F(StanceTest, TwoRowChangesReturnTheFighterAndItsCommand) {
     EXPECT_EQ(game.form.ViewUnder[kActor].rect.left, 200);
     EXPECT_TRUE(Box(kActor).empty());
 
-    std::string key = "後退";
-    SlotIndex self = kBackFoe;
-    ExecuteSkill(game, kBackFoe, self, key);
+    Cast("後退", kBackFoe, kBackFoe);
     EXPECT_EQ(f.position[kBackFoe], 2);
 }
 
@@ -147,12 +121,12 @@ TEST_F(StanceTest, AnnouncedStancesSpeakAndMoveTheTension) {
         SCOPED_TRACE(std::string(c.key) + " at tension " + std::to_string(c.tension));
         Box(kActor).clear();
         Box(kAlly).clear();
-        platform.sounds.clear();
+        t.platform.sounds.clear();
         f.tension[kActor] = static_cast<std::uint8_t>(c.tension);
         Cast(c.key, kAlly);
         EXPECT_EQ(Box(c.box), c.text);
         EXPECT_EQ(f.tension[kActor], c.tensionAfter);
-        EXPECT_EQ(platform.sounds, c.sounds);
+        EXPECT_EQ(t.platform.sounds, c.sounds);
     }
 }
 
@@ -221,8 +195,8 @@ TEST_F(StanceTest, DanceStepFollowsTheMusic) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption + (" answering " + c.answer));
         ChooseMusic(c.caption);
-        platform.answer = c.answer;
-        platform.musicCommands.clear();
+        t.platform.musicAnswers["Status bgm tempo"] = c.answer;
+        t.platform.musicCommands.clear();
         Box(kActor).clear();
         f.timeGauge[kActor] = 0;
         Cast("おど");
@@ -230,7 +204,7 @@ TEST_F(StanceTest, DanceStepFollowsTheMusic) {
         EXPECT_EQ(Box(kActor), c.line);
         EXPECT_EQ(f.timeGauge[kActor], 388);
         const bool asksTempo = Right(c.caption, 1) == "d" || Right(c.caption, 1) == "D";
-        EXPECT_EQ(platform.musicCommands,
+        EXPECT_EQ(t.platform.musicCommands,
                   asksTempo ? std::vector<std::string>{"Status bgm tempo"} : std::vector<std::string>{});
     }
 }
@@ -404,7 +378,7 @@ TEST_F(StanceTest, ChineseBunRaisesEveryAbilityByTheActorsHp) {
 // Repeated draws are thrown back until three different abilities come up; they rise in the
 // reverse order of the draws.
 TEST_F(StanceTest, TricolourUirouRaisesThreeDifferentAbilities) {
-    for (float u : {0.0f, 0.0f, 0.2f, 0.1f, 0.5f}) random.push(u); // 1; 1 again, 2; 1 again, 4
+    Rolls({0.0f, 0.0f, 0.2f, 0.1f, 0.5f}); // 1; 1 again, 2; 1 again, 4
     Cast("三色", kAlly);
     EXPECT_EQ(f.maxHp[kAlly], 1170);
     EXPECT_EQ(f.maxMp[kAlly], 234);

@@ -48,9 +48,8 @@ class StrikeTest : public test::BattleTest {
 
     void Use(const std::string& command, const std::string& commandKey, int r,
              const std::vector<int>& lucks) {
-        game.form.Command[kActor].add(command, 0);
-        game.form.Command[kActor].selected = 0;
-        game.form.Message[kActor].text = command + "\r\n";
+        Choose(kActor, command);
+        Box(kActor) = command + "\r\n";
         RollOf(r);
         for (int luck : lucks) RollOf(luck);
         SlotIndex target = kTarget;
@@ -88,8 +87,7 @@ TEST_F(StrikeTest, StrikeCountsAndPowers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " with " + c.weapon + ", r = " + std::to_string(c.r));
-        game.form.Message[kTarget].text.clear();
-        game.form.Command[kActor].clear();
+        Box(kTarget).clear();
         f.weapon[kActor] = c.weapon;
         f.tension[kActor] = 64;
         SetHp(game, kTarget, 5000);
@@ -171,8 +169,7 @@ TEST_F(StrikeTest, WeaponEffectOnlyOnAConnectedPlainStrike) {
     for (const Case& c :
          {Case{"たたかう", false, true}, Case{"たたかう", true, false}, Case{"おしびたる", false, false}}) {
         SCOPED_TRACE(std::string(c.command) + (c.hidden ? ", hidden target" : ""));
-        game.form.Message[kTarget].text.clear();
-        game.form.Command[kActor].clear();
+        Box(kTarget).clear();
         f.counter(kTarget, kHiddenCounter) = c.hidden ? 1 : 0;
         SetHp(game, kTarget, 5000);
         Use(c.command, 3, {kLuck});

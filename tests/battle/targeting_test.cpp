@@ -6,7 +6,7 @@
 #include "battle/targeting.h"
 #include "game/game.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -15,8 +15,8 @@ using Marks = std::array<int, kBattleSlots>; // CursorState of slots 0-5
 
 // Two against two (slots 0, 1 and 3, 4; slots 2 and 5 empty), slot 0 has its turn with the
 // plain strike chosen.
-struct Battle {
-    Battle() {
+struct Skirmish : test::Battle {
+    Skirmish() {
         test::PutOnField(game, {0, 1, 3, 4});
         for (SlotIndex s : {0, 1, 3, 4}) {
             game.form.ViewFrame[s].borderStyle = 0;
@@ -38,23 +38,14 @@ struct Battle {
         game.actionCode = 100;
     }
 
-    void Fall(SlotIndex s) {
-        game.form.ViewFrame[s].borderStyle = 1;
-        game.form.ViewUnder[s].visible = false;
-        game.form.HP[s].text = "0";
-    }
-
     Marks States() const {
         Marks m{};
         for (SlotIndex s = 0; s < kBattleSlots; ++s) m[s] = CursorState(game, s);
         return m;
     }
-
-    test::TestGame t;
-    Game& game = t.game;
 };
 
-class TargetingTest : public ::testing::Test, protected Battle {};
+class TargetingTest : public test::BattleTestOn<Skirmish> {};
 
 void MakeAutomatic(Game& game, SlotIndex s) {
     game.form.Mode[s].backColour = kBlack;
@@ -119,7 +110,7 @@ TEST_F(TargetingTest, GreyingRulesJudgeTheMarkedFighter) {
         {"everybody", 250, 3, [](Game& g) { g.f.counter(3, 21) = 1; }, 10},
     };
     for (const Case& c : cases) {
-        Battle b;
+        Skirmish b;
         Game& g = b.game;
         g.actionCode = static_cast<std::uint8_t>(c.actionCode);
         c.setup(g);
@@ -152,7 +143,7 @@ TEST_F(TargetingTest, DispelWeighsWhatTheFighterHasGainedOrLost) {
         {"automatic, a plain enemy", true, 3, [](Game&) {}, 11},
     };
     for (const Case& c : cases) {
-        Battle b;
+        Skirmish b;
         Game& g = b.game;
         if (c.automatic) MakeAutomatic(g, 0);
         g.actionCode = 93;
@@ -195,7 +186,7 @@ TEST_F(TargetingTest, HoveringAnnouncesTheChoiceAndRemembersTheSlot) {
 }
 
 TEST_F(TargetingTest, FallenFightersTakeAMarkOnlyFromARevival) {
-    Fall(3);
+    test::Fall(game, 3);
     HoverSlot(game, 3);
     EXPECT_EQ(CursorState(game, 3), 0);
 
@@ -240,9 +231,9 @@ TEST_F(TargetingTest, TargetKeysMoveTheMark) {
         {"'0' back to the command", 3, '0', false, {0, 0, 0, 0, 0, 0}, {FocusControl::Command, 0}},
     };
     for (const Case& c : cases) {
-        Battle b;
+        Skirmish b;
         Game& g = b.game;
-        if (c.fourthFallen) b.Fall(4);
+        if (c.fourthFallen) test::Fall(b.game, 4);
         HoverSlot(g, c.from);
         g.form.focus = {};
         TargetKey(g, c.from, c.keyCode);
@@ -253,7 +244,7 @@ TEST_F(TargetingTest, TargetKeysMoveTheMark) {
 
 TEST_F(TargetingTest, EnterOnAMarkedTargetRecordsIt) {
     // Enter clicks the target, which carries out the blow and its rolls.
-    for (int i = 0; i < 20; ++i) t.random.push(0.5f);
+    MidRolls(2);
     HoverSlot(game, 3);
     game.targetSlot = 0;
     TargetKey(game, 3, '\r');

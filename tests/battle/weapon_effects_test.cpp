@@ -44,7 +44,7 @@ class WeaponEffectTest : public test::BattleTest {
 TEST_F(WeaponEffectTest, RazorCutsOneCommandBetweenTheFirstAndTheLastFour) {
     Commands(kTarget, 6);
     game.form.Command[kTarget].selected = 5;
-    t.random.push(0.99f); // with six commands there is one candidate, whatever the roll
+    Rolls({0.99f}); // with six commands there is one candidate, whatever the roll
     Hit("オッカムの剃刀", 7);
     EXPECT_EQ(Box(kTarget), "「技1」を\r\n削除。\r\n");
     ASSERT_EQ(game.form.Command[kTarget].count(), 5);
@@ -71,8 +71,7 @@ TEST_F(WeaponEffectTest, RazorSparesShortListsGuardsAndFrenzy) {
         game.form.Command[kTarget].clear();
         game.form.Command[kActor].clear();
         Commands(kTarget, c.commands);
-        game.form.Command[kActor].add(c.actorCommand, 0);
-        game.form.Command[kActor].selected = 0;
+        Choose(kActor, c.actorCommand);
         f.counter(kTarget, kStatusGuardCounter) = static_cast<std::uint8_t>(c.guard);
         Hit("オッカムの剃刀", c.r);
         EXPECT_EQ(game.form.Command[kTarget].count(), c.commands);

@@ -209,6 +209,23 @@ TEST_F(SearchTest, PictureWorkersKeepTheResultsAndTheirOrder) {
     }
 }
 
+// A search the player stops lists what it found among the files searched so far, selects the first
+// of them, and reads no picture after the file where it stopped.
+TEST_F(SearchTest, AStoppedSearchKeepsWhatItFoundSoFar) {
+    const std::vector<std::string> blues = Expected(kWater, -1);
+    ASSERT_EQ(blues.size(), 4u);
+    ASSERT_EQ(game.form.File1.entries[6].text, blues[2]);
+    t.platform.stopAt = 6;
+    t.platform.loads.clear();
+    SelectElementFilter(game, kWater + 1);
+    EXPECT_EQ(Names(game.form.TFiles), std::vector<std::string>(blues.begin(), blues.begin() + 2));
+    EXPECT_EQ(t.platform.progressReports.back(), std::make_pair(6, 9));
+    for (const std::string& path : t.platform.loads)
+        EXPECT_TRUE(FileNameOf(path) != blues[2] && FileNameOf(path) != blues[3]) << path;
+    EXPECT_EQ(FileNameOf(game.f.filePath[kPreviewSlot]), blues[0]);
+    EXPECT_EQ(game.form.Scouting.caption, "左 １");
+}
+
 // A clicked file shows its chart; the files a search runs through do not, only the result it selects.
 TEST_F(SearchTest, TheChartShowsTheFileClicked) {
     ClickFile(game, 0);

@@ -12,7 +12,7 @@
 #include "game/mp_cost.h"
 #include "model/command_tables.h"
 #include "model/weapons.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
@@ -40,23 +40,10 @@ void PrepareFighters(Game& game) {
     game.form.File1.add("a.png", 0);
 }
 
-class CommandDescriptionTest : public ::testing::Test {
+class CommandDescriptionTest : public test::BattleTest {
   protected:
-    test::TestGame t;
-    Game& game = t.game;
-
     CommandDescriptionTest() { PrepareFighters(game); }
 
-    // Selects the only entry of Command(actor) and describes it.
-    void Describe(const std::string& entry, int code = 0) {
-        ListBox& commands = game.form.Command[kActor];
-        commands.clear();
-        commands.add(entry, code);
-        commands.selected = 0;
-        ShowCommandDescription(game, kActor);
-    }
-
-    const std::string& Box() const { return game.form.Message[kActor].text; }
     void GiveItems(SlotIndex s, int n) {
         for (int i = 0; i < n; ++i) game.form.Item[s].add("薬草", 0);
     }
@@ -84,63 +71,63 @@ TEST_F(CommandDescriptionTest, WritesPaddedDescriptionsWithTheCostOnTheFifthLine
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        Describe(c.entry, c.code);
-        EXPECT_EQ(Box(), c.text);
+        ChooseDescribed(kActor, c.entry, c.code);
+        EXPECT_EQ(Box(kActor), c.text);
     }
 }
 
 TEST_F(CommandDescriptionTest, CostLineShowsTheCostActuallyCharged) {
     game.f.accessory[kActor] = "火龍のうろこ";
     game.form.backColour = kMagneticAnomalyField;
-    Describe("ファイヤーボール", 12);
+    ChooseDescribed(kActor, "ファイヤーボール", 12);
     EXPECT_EQ(game.mpCost, 3);
-    EXPECT_TRUE(EndsWith(Box(), "\r\n消費MP… 3"));
+    EXPECT_TRUE(EndsWith(Box(kActor), "\r\n消費MP… 3"));
 }
 
 TEST_F(CommandDescriptionTest, BasicAttackNamesTheWeaponAndCarriesItsElements) {
-    Describe("たたかう");
-    EXPECT_EQ(Box(), "素手で攻撃。");
+    ChooseDescribed(kActor, "たたかう");
+    EXPECT_EQ(Box(kActor), "素手で攻撃。");
     EXPECT_EQ(game.actionCode, 100);
     EXPECT_EQ(game.actionKind, 2);
 
     game.f.weapon[kActor] = " 炎の剣 ";
     game.f.weaponElements[kActor] = {1, 0, 0, 0, 0, 0, 0, 1, 0};
-    Describe("たたかう");
-    EXPECT_EQ(Box(), "炎の剣で攻撃。");
+    ChooseDescribed(kActor, "たたかう");
+    EXPECT_EQ(Box(kActor), "炎の剣で攻撃。");
     EXPECT_EQ(game.actionElements, game.f.weaponElements[kActor]);
 }
 
 TEST_F(CommandDescriptionTest, WholeEntryRowsTakePrecedenceOverTheirKey) {
-    Describe("プラズマ", 20);
+    ChooseDescribed(kActor, "プラズマ", 20);
     EXPECT_EQ(game.actionKind, 1);
     EXPECT_EQ(game.actionElements, (ElementCodes{1, 0, 1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(StartsWith(Box(), "敵一体に\r\n雷・炎属性ダメージ。"));
+    EXPECT_TRUE(StartsWith(Box(kActor), "敵一体に\r\n雷・炎属性ダメージ。"));
 
-    Describe("プライドブレイク", 27);
+    ChooseDescribed(kActor, "プライドブレイク", 27);
     EXPECT_EQ(game.actionKind, 2);
     EXPECT_EQ(game.actionElements, ElementCodes{});
-    EXPECT_TRUE(StartsWith(Box(), "物理ダメージに加え、\r\nレベルを２つ下げる。"));
+    EXPECT_TRUE(StartsWith(Box(kActor), "物理ダメージに加え、\r\nレベルを２つ下げる。"));
 
-    Describe("大地震", 30);
+    ChooseDescribed(kActor, "大地震", 30);
     EXPECT_EQ(game.actionCode, 250);
-    Describe("大地の恵み", 14);
+    ChooseDescribed(kActor, "大地の恵み", 14);
     EXPECT_EQ(game.actionCode, 95);
-    Describe("アイスウォール", 10);
+    ChooseDescribed(kActor, "アイスウォール", 10);
     EXPECT_EQ(game.actionCode, 6);
 }
 
 TEST_F(CommandDescriptionTest, ElementsOfOneCommandDoNotLeakIntoTheNext) {
-    Describe("バーミリオンレイ", 20);
+    ChooseDescribed(kActor, "バーミリオンレイ", 20);
     EXPECT_EQ(game.actionElements, (ElementCodes{1, 0, 1, 0, 0, 0, 0, 0, 0}));
-    Describe("ぼうぎょ");
+    ChooseDescribed(kActor, "ぼうぎょ");
     EXPECT_EQ(game.actionElements, ElementCodes{});
     EXPECT_EQ(game.actionKind, 0);
 }
 
 TEST_F(CommandDescriptionTest, UnknownCommandLeavesTheBoxAndCannotBeUsed) {
     game.form.Message[kActor].text = "前の行";
-    Describe("謎の技", 12);
-    EXPECT_EQ(Box(), "前の行");
+    ChooseDescribed(kActor, "謎の技", 12);
+    EXPECT_EQ(Box(kActor), "前の行");
     EXPECT_EQ(game.actionCode, kNoAction);
 }
 
@@ -156,34 +143,34 @@ TEST_F(CommandDescriptionTest, NothingHappensWithoutASelectionOrForThePreviewSlo
 
 TEST_F(CommandDescriptionTest, EndsTheBackgroundChoiceAndStillDescribes) {
     game.form.Scouting.rect.height = 224;
-    Describe("ぼうぎょ");
+    ChooseDescribed(kActor, "ぼうぎょ");
     EXPECT_NE(game.form.Scouting.rect.height, 224);
-    EXPECT_EQ(Box(), "守りに徹する。");
+    EXPECT_EQ(Box(kActor), "守りに徹する。");
 }
 
 TEST_F(CommandDescriptionTest, ShortfallTextsReplaceTheDescription) {
     GiveItems(kActor, 10);
-    Describe("ぬすむ");
-    EXPECT_EQ(Box(), "これ以上持てない。");
+    ChooseDescribed(kActor, "ぬすむ");
+    EXPECT_EQ(Box(kActor), "これ以上持てない。");
     EXPECT_EQ(game.actionCode, kNoAction);
     game.form.Item[kActor].entries.pop_back();
-    Describe("ぬすむ");
-    EXPECT_EQ(Box(), "アイテムを盗む。");
+    ChooseDescribed(kActor, "ぬすむ");
+    EXPECT_EQ(Box(kActor), "アイテムを盗む。");
     EXPECT_EQ(game.actionCode, 166);
 
     game.form.Item[kActor].clear();
-    Describe(kUseItemCommand);
-    EXPECT_EQ(Box(), "何も持っていない。");
-    Describe(kHandItemCommand);
-    EXPECT_EQ(Box(), "何も持っていない。");
+    ChooseDescribed(kActor, kUseItemCommand);
+    EXPECT_EQ(Box(kActor), "何も持っていない。");
+    ChooseDescribed(kActor, kHandItemCommand);
+    EXPECT_EQ(Box(kActor), "何も持っていない。");
     GiveItems(kActor, 1);
-    Describe(kHandItemCommand);
-    EXPECT_EQ(Box(), "アイテムを譲り渡す。\r\n捨てるには、ピリオドキーか\r\nフィールド上クリック。");
+    ChooseDescribed(kActor, kHandItemCommand);
+    EXPECT_EQ(Box(kActor), "アイテムを譲り渡す。\r\n捨てるには、ピリオドキーか\r\nフィールド上クリック。");
     EXPECT_EQ(game.actionCode, kNoAction); // the item list decides
 
     game.form.File1.clear();
-    Describe("召喚");
-    EXPECT_EQ(Box(), "指定のフォルダに\r\n画像がありません。");
+    ChooseDescribed(kActor, "召喚");
+    EXPECT_EQ(Box(kActor), "指定のフォルダに\r\n画像がありません。");
     EXPECT_EQ(game.actionCode, kNoAction);
 }
 

@@ -9,18 +9,15 @@
 #include "game/item_descriptions.h"
 #include "model/starting_equipment.h"
 #include "model/types.h"
-#include "support/test_support.h"
+#include "support/battle_fixture.h"
 
 namespace vk2 {
 namespace {
 
 constexpr SlotIndex kActor = 2;
 
-class ItemDescriptionTest : public ::testing::Test {
+class ItemDescriptionTest : public test::BattleTest {
   protected:
-    test::TestGame t;
-    Game& game = t.game;
-
     ItemDescriptionTest() {
         ListBox& items = game.form.Item[kActor];
         items.add("薬草", kItemConsumable);
@@ -39,20 +36,12 @@ class ItemDescriptionTest : public ::testing::Test {
         ASSERT_GE(items.selected, 0) << text;
         ShowItemDescription(game, kActor);
     }
-
-    void ChooseCommand(const std::string& command) {
-        game.form.Command[kActor].clear();
-        game.form.Command[kActor].add(command, 0);
-        game.form.Command[kActor].selected = 0;
-    }
-
-    const std::string& Box() const { return game.form.Message[kActor].text; }
 };
 
 TEST_F(ItemDescriptionTest, DescribesTheItemAndShowsTheBox) {
     game.form.Message[kActor].visible = false;
     Select("手裏剣");
-    EXPECT_EQ(Box(), "敵一体に\r\n守備力無視ダメージ。");
+    EXPECT_EQ(Box(kActor), "敵一体に\r\n守備力無視ダメージ。");
     EXPECT_TRUE(game.form.Message[kActor].visible);
     EXPECT_EQ(game.actionCode, 100);
     EXPECT_EQ(game.actionKind, 3);
@@ -86,10 +75,10 @@ TEST_F(ItemDescriptionTest, ItemCodesThatDependOnTheSituation) {
 
 TEST_F(ItemDescriptionTest, EquipmentDescribesItselfAndCannotBeUsed) {
     Select("★お守り");
-    EXPECT_EQ(Box(), "即死を防ぐ。");
+    EXPECT_EQ(Box(kActor), "即死を防ぐ。");
     EXPECT_EQ(game.actionCode, kNoAction);
     Select("◆ヒノキのぼう");
-    EXPECT_NE(Box(), "即死を防ぐ。");
+    EXPECT_NE(Box(kActor), "即死を防ぐ。");
     EXPECT_EQ(game.actionCode, kNoAction);
 }
 
@@ -97,7 +86,7 @@ TEST_F(ItemDescriptionTest, UnknownItemLeavesTheBoxAndCannotBeUsed) {
     game.form.Message[kActor].text = "前の行";
     game.mpCost = 7;
     Select("謎の石");
-    EXPECT_EQ(Box(), "前の行");
+    EXPECT_EQ(Box(kActor), "前の行");
     EXPECT_EQ(game.actionCode, kNoAction);
     EXPECT_EQ(game.mpCost, 7);
 }
@@ -109,13 +98,13 @@ TEST_F(ItemDescriptionTest, CommandsPayingWithAnItemDecideTheTargets) {
     } cases[] = {{kHandItemCommand, 65}, {"ぼったくり", 197}, {"黒ミサ", 198}, {"ゾロアスター", 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
-        ChooseCommand(c.command);
+        Choose(kActor, c.command);
         for (const char* item : {"薬草", "謎の石", "★お守り", "◆ヒノキのぼう"}) {
             Select(item);
             EXPECT_EQ(game.actionCode, c.code) << item;
         }
     }
-    ChooseCommand(kUseItemCommand);
+    Choose(kActor, kUseItemCommand);
     Select("手裏剣");
     EXPECT_EQ(game.actionCode, 100);
 }
@@ -124,7 +113,7 @@ TEST_F(ItemDescriptionTest, EndingTheBackgroundChoiceIsAllTheFirstSelectionDoes)
     game.form.Scouting.rect.height = 224;
     Select("手裏剣");
     EXPECT_NE(game.form.Scouting.rect.height, 224);
-    EXPECT_EQ(Box(), "");
+    EXPECT_EQ(Box(kActor), "");
     EXPECT_EQ(game.actionCode, kNoAction);
     ShowItemDescription(game, kActor);
     EXPECT_EQ(game.actionCode, 100);

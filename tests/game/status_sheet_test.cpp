@@ -108,7 +108,7 @@ TEST_F(StatusSheetTest, ShowsThePreviewDuringAnEntryAndTheActingFighterInBattle)
     EXPECT_TRUE(BuildStatusSheet(game, kSheetAbilities).starts_with("炎属性　レベル3\r\n"));
     game.phase = TurnPhase(2);
     EXPECT_TRUE(BuildStatusSheet(game, kSheetAbilities).starts_with("炎属性　レベル7\r\n"));
-    for (const std::int16_t phase : {7, 9, 16}) {
+    for (const std::int16_t phase : {kPhaseNoBattle, kPhaseClockRuns, TurnPhase(kPreviewSlot)}) {
         game.phase = phase;
         EXPECT_EQ(BuildStatusSheet(game, kSheetAbilities), "") << "phase " << phase;
     }

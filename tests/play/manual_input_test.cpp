@@ -137,9 +137,8 @@ TEST_F(ManualInputTest, ConfirmingACommandMarksWhatItReaches) {
 }
 
 TEST_F(ManualInputTest, FocusStaysWhileTheWindowIsInactive) {
-    struct InactivePlatform : test::RecordingPlatform {
-        bool isOwnWindowActive() override { return false; }
-    } platform;
+    test::RecordingPlatform platform;
+    platform.ownWindowActive = false;
     Game g{platform, t.random};
     SetUpBattle(g);
     CommandListKey(g, 0, '\r');

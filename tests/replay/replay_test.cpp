@@ -20,6 +20,7 @@
 #include "play/turns.h"
 #include "replay/player.h"
 #include "replay/recorder.h"
+#include "replay/recording_platform.h"
 #include "support/test_support.h"
 
 namespace vk2 {
@@ -128,7 +129,7 @@ TEST_F(Replay, AHandPlayedBattleReplaysToTheSameTurns) {
     for (SlotIndex s : {0, 1, 3, 4}) {
         game.partySize = {2, 2};
         ASSERT_EQ(headless::LoadCandidate(game, pictures[static_cast<std::size_t>(s)]).error, "");
-        game.phase = static_cast<std::int16_t>(s);
+        game.phase = EntryPhase(s);
         EnterFighter(game, s, AutoRow(game));
         if ((game.form.Mode[s].text == "Auto") == (s == 0)) ToggleMode(game, s);
     }
@@ -217,6 +218,36 @@ TEST_F(Replay, DamagedOrForeignRecordsAreRefusedWithTheirReason) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("refused: line 2: the record was made by version"), std::string::npos)
         << refused.err;
+}
+
+// Where the player stopped a search is an answer of the record: a replay stops the same search at
+// the same file, whatever its viewer does with the bar.
+TEST_F(Replay, AStoppedSearchIsAnsweredFromTheRecord) {
+    const std::string path = dir.file("one.vk2r");
+    std::vector<std::string> args = BattleArgs();
+    args.insert(args.end(), {"--seed", "5", "--quiet", "--record", path});
+    ASSERT_EQ(RunCli(args).status, 0);
+    replay::BattleRecord record = *replay::ReadRecord(RecordText(path)).record;
+
+    test::RecordingPlatform player;
+    player.stopAt = 2;
+    replay::RecordingPlatform recording(player);
+    const std::vector<bool> asked = {recording.progress(1, 3), recording.progress(2, 3)};
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
+    record.answers = recording.takeAnswers();
+    const std::string text = replay::WriteRecord(record);
+    EXPECT_NE(text.find("\nanswer 0 1 progress 1\nanswer 0 1 progress 0\n"), std::string::npos) << text;
+    const replay::ReadOutcome read = replay::ReadRecord(text);
+    ASSERT_TRUE(read.record) << read.error;
+
+    test::RecordingPlatform viewer;
+    viewer.stopAt = 1;
+    replay::ReplayingPlatform replaying(read.record->answers, viewer);
+    replaying.start();
+    const std::vector<bool> replayed = {replaying.progress(1, 3), replaying.progress(2, 3)};
+    EXPECT_EQ(replayed, asked);
+    EXPECT_EQ(viewer.progressReports.size(), 2u);
+    EXPECT_EQ(replaying.mismatch(), "");
 }
 
 // A record whose outcome was changed plays to the real one and names where it parts.

@@ -109,13 +109,13 @@ TEST_F(CommandLineFilesTest, SeveralFilesFillTheFramesLeftSideFirst) {
 TEST_F(CommandLineFilesTest, AnUnreadablePictureSaysWhyAsADropDoes) {
     const std::string broken = Unreadable("壊れた.png");
     Drop(0, broken);
-    ASSERT_EQ(game.phase, 0);
+    ASSERT_EQ(game.phase, EntryPhase(0));
     const QString dropped = PreviewText();
     ASSERT_FALSE(dropped.isEmpty());
     window.handle([&] { CancelEntry(game); });
 
     const std::vector<std::string> refused = Open({broken});
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, EntryPhase(0));
     EXPECT_TRUE(game.f.filePath[kPreviewSlot].empty());
     EXPECT_EQ(PreviewText(), dropped);
     ASSERT_EQ(refused.size(), 1u);

@@ -172,7 +172,7 @@ TEST_F(GameWindowTest, TwoSampleFightersEnterByClicksAndFightTurnsByKeysAndByMou
 
     // A click on the empty first frame opens its entry; a file click analyses it; 前列 enters it.
     Click(Widget("ViewFrame", 0));
-    ASSERT_EQ(game.phase, 0);
+    ASSERT_EQ(game.phase, EntryPhase(0));
     EXPECT_TRUE(Widget("Scouting")->isVisible());
     EnterSample("炎の竜.png");
     ExpectWidgetsShowTheModel();
@@ -180,7 +180,7 @@ TEST_F(GameWindowTest, TwoSampleFightersEnterByClicksAndFightTurnsByKeysAndByMou
 
     // The right side's first slot through its menu item, as F5 would.
     Menu("mnuOpen5")->trigger();
-    ASSERT_EQ(game.phase, 3);
+    ASSERT_EQ(game.phase, EntryPhase(3));
     EnterSample("氷の精.png");
     ASSERT_TRUE(OnField(game, 3));
     ExpectWidgetsShowTheModel();
@@ -240,7 +240,7 @@ TEST_F(GameWindowTest, MenuShortcutsWorkWhateverControlHasTheFocus) {
     EXPECT_GT(light, 20);
     EXPECT_LT(light, mode.width() * mode.height() / 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-    EXPECT_EQ(game.phase, 3);
+    EXPECT_EQ(game.phase, EntryPhase(3));
 }
 
 // A file dropped onto an empty frame opens that slot's entry with the file as its candidate; only
@@ -259,8 +259,8 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
     QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_NE(game.phase, 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.phase == 4; }));
+    EXPECT_NE(game.phase, EntryPhase(4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.phase == EntryPhase(4); }));
     EXPECT_EQ(game.f.filePath[kPreviewSlot], dragon.string());
     ExpectWidgetsShowTheModel();
 }
@@ -269,7 +269,7 @@ TEST_F(GameWindowTest, AFileDroppedOntoAFrameBecomesItsCandidate) {
 // during a pause: pause_input_test.cpp).
 TEST_F(GameWindowTest, SearchesShowTheirProgress) {
     Click(Widget("ViewFrame", 0));
-    ASSERT_EQ(game.phase, 0);
+    ASSERT_EQ(game.phase, EntryPhase(0));
     QWidget* files = Widget("File1");
 
     window.platform().progress(1, 3);
@@ -281,6 +281,25 @@ TEST_F(GameWindowTest, SearchesShowTheirProgress) {
     EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
     QTest::keyClick(files, Qt::Key_0);
     EXPECT_EQ(game.phase, kPhaseNoBattle); // keys work again
+}
+
+// The bar's 中止 is answered while the rest of the player's input waits: the search stops at its
+// next report and the bar goes.
+TEST_F(GameWindowTest, ASearchStopsAtItsBarsButton) {
+    Click(Widget("ViewFrame", 0));
+    EXPECT_TRUE(window.platform().progress(1, 3));
+    auto* bar = window.findChild<QProgressDialog*>();
+    ASSERT_NE(bar, nullptr);
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    auto* stop = bar->findChild<QPushButton*>();
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), "中止");
+    // Through the window system, as the player's click comes.
+    QTest::mouseClick(bar->windowHandle(), Qt::LeftButton, {}, stop->mapTo(bar, stop->rect().center()));
+    EXPECT_FALSE(window.platform().progress(2, 3));
+    EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+    EXPECT_FALSE(window.platform().holdingInput());
 }
 
 // Esc presses the hidden button Exi: the settings are written and the window closes.
@@ -355,7 +374,7 @@ TEST_F(GameWindowTest, EscapeInADropDownOrADialogLeavesTheGameRunning) {
     window.platform().messageBox({"テスト", "エラー", MessageIcon::Error});
     EXPECT_FALSE(game.quitRequested);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(game.phase, 0);
+    EXPECT_EQ(game.phase, EntryPhase(0));
 }
 
 // A manual fighter aiming at a grey mark: the click does nothing, and "0" (wherever the focus is)

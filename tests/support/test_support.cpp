@@ -17,6 +17,26 @@ LoadedPicture Served(const std::map<std::string, LoadedPicture>& pictures, const
 
 } // namespace
 
+void RecordingPlatform::pause(int ms) {
+    pauses.push_back(ms);
+    if (onPause) onPause();
+}
+
+void RecordingPlatform::playSound(int number) {
+    sounds.push_back(number);
+    if (onSound) onSound();
+}
+
+void RecordingPlatform::repaint() {
+    if (onRepaint) onRepaint();
+}
+
+std::string RecordingPlatform::musicCommand(const std::string& command) {
+    musicCommands.push_back(command);
+    const auto answer = musicAnswers.find(command);
+    return answer == musicAnswers.end() ? std::string{} : answer->second;
+}
+
 LoadedPicture RecordingPlatform::loadPicture(const std::string& path) {
     loads.push_back(path);
     return Served(pictures, path);
@@ -63,6 +83,12 @@ void PutOnField(Game& game, std::initializer_list<SlotIndex> fighters) {
 
 void PutAllOnField(Game& game) {
     PutOnField(game, {0, 1, 2, 3, 4, 5});
+}
+
+void Fall(Game& game, SlotIndex s) {
+    game.form.HP[s].text = "0";
+    game.form.ViewUnder[s].visible = false;
+    game.form.ViewFrame[s].borderStyle = 1;
 }
 
 TempDir::TempDir() {

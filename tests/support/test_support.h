@@ -1,8 +1,10 @@
-// Shared fixtures for the tests: a platform that serves pictures from memory and records what
-// the rules asked of it, and a temporary folder removed at the end of a test.
+// Shared fixtures for the tests: a platform that serves pictures from memory, records what the
+// rules asked of it and lets a test look at the game at each pause, sound and repaint, and a
+// temporary folder removed at the end of a test.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -27,19 +29,28 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> chosenFiles; // the answers of the next dialogs; cancelled when used up
     std::vector<std::string> loads;       // every path asked for by loadPicture
     std::vector<std::pair<int, int>> progressReports;
+    int stopAt = 0;        // the player stops a search when this many files are done
     int searchWorkers = 0; // a search's picture workers; 0: it reads through loadPicture
+    // The music device's answer to each question; a question not listed is answered with nothing.
+    std::map<std::string, std::string> musicAnswers;
+    bool ownWindowActive = true;
+    // Called after each pause, sound and repaint is recorded, while the rules wait for it.
+    std::function<void()> onPause, onSound, onRepaint;
 
-    void pause(int ms) override { pauses.push_back(ms); }
-    void playSound(int number) override { sounds.push_back(number); }
-    std::string musicCommand(const std::string& command) override {
-        musicCommands.push_back(command);
-        return {};
-    }
+    void pause(int ms) override;
+    void playSound(int number) override;
+    void repaint() override;
+    std::string musicCommand(const std::string& command) override;
+    bool isOwnWindowActive() override { return ownWindowActive; }
     MessageAnswer messageBox(const MessageRequest& box) override;
     // The texts of the boxes shown.
     std::vector<std::string> messageTexts() const;
     std::string chooseOpenFile(const std::string& filter) override;
-    void progress(int done, int total) override { progressReports.emplace_back(done, total); }
+    // Goes on until `stopAt` files are done (never when it is 0).
+    bool progress(int done, int total) override {
+        progressReports.emplace_back(done, total);
+        return done != stopAt;
+    }
     LoadedPicture loadPicture(const std::string& path) override;
     // The workers read the same pictures without recording them.
     PictureWorkers pictureWorkers() override;
@@ -52,6 +63,8 @@ class RecordingPlatform : public Platform {
 void PutOnField(Game& game, std::initializer_list<SlotIndex> fighters);
 // Every battle slot on the field.
 void PutAllOnField(Game& game);
+// Slot s as a fallen fighter is left: no HP, its picture gone and its frame drawn as fallen.
+void Fall(Game& game, SlotIndex s);
 
 // A game with a recording platform and a scripted random source.
 struct TestGame {
