@@ -10,14 +10,13 @@
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "cli/profile.h"
-#include "core/safe_file.h"
 #include "core/text.h"
 #include "files/entry.h"
 #include "headless/battle_checksum.h"
 #include "headless/battle_runner.h"
 #include "headless/headless_platform.h"
 #include "picture/decoder_warnings.h"
-#include "replay/recorder.h"
+#include "replay/run_recorder.h"
 
 namespace vk2::cli {
 namespace {
@@ -133,45 +132,11 @@ void PrintSaves(const std::vector<FighterSaveResult>& saved, const BattleOptions
 // Where battle `index` of the run is recorded: empty when it is not.
 std::string RecordPath(const BattleOptions& options, int index, std::uint64_t seed) {
     if (!options.recordDir.empty())
-        return (std::filesystem::path(options.recordDir) / ("seed-" + std::to_string(seed) + ".vk2r"))
+        return (std::filesystem::path(options.recordDir) /
+                ("seed-" + std::to_string(seed) + replay::kRecordExtension))
             .string();
     return index == 0 ? options.recordFile : std::string();
 }
-
-// Records one battle as the runner plays it: the start as the click on ReadyGo, every tick, every
-// turn shown.
-struct RunRecorder {
-    explicit RunRecorder(Platform& files) : platform(files), recorder(platform) {}
-
-    void observe(headless::BattleObserver& observer, int maxTurns) {
-        observer.beforeStart = [this](const Game& game) {
-            recorder.input(game,
-                           {0, replay::RecordedInput::Kind::Control, "ReadyGo", -1, ControlEvent::Click, {}});
-        };
-        const auto shown = observer.turn;
-        observer.turn = [this, shown](const headless::TurnRecord& turn) {
-            recorder.tick();
-            recorder.turnShown(turn);
-            shown(turn);
-        };
-        observer.afterTick = [this, maxTurns](const Game& game) {
-            recorder.handled(game);
-            if (++ticks == maxTurns) recorder.stopAt(game);
-        };
-    }
-    // Writes the record safely; returns why not, empty when written.
-    std::string write(const std::string& path) const {
-        if (!recorder.last()) return "the battle could not be recorded (a name or box holds a line break)";
-        std::error_code ignored;
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-        return WriteFileSafely(path, replay::WriteRecord(*recorder.last()));
-    }
-
-    replay::RecordingPlatform platform;
-    replay::BattleRecorder recorder;
-    int ticks = 0;
-};
 
 } // namespace
 
@@ -203,14 +168,15 @@ int BattleCommand(const std::vector<std::string>& args, std::ostream& out, std::
             if (!options.quiet) PrintTurn(turn, options.json, out);
         };
         const std::string recordPath = RecordPath(options, i, setup.seed);
-        std::optional<RunRecorder> recording;
+        std::optional<replay::RunRecorder> recording;
         if (!recordPath.empty()) recording.emplace(files).observe(observer, setup.maxTurns);
         // A recorded battle plays on a game of its own that talks to the recording platform.
         const headless::BattleResult result =
-            recording ? headless::RunBattle(setup, recording->platform, observer, &analysed)
+            recording ? headless::RunBattle(setup, recording->platform(), observer, &analysed)
                       : runner.play(setup, observer, &analysed);
         if (recording && result.ending != headless::BattleResult::Ending::Refused) {
-            if (const std::string problem = recording->write(recordPath); !problem.empty()) {
+            if (const std::string problem = replay::WriteRecordFile(recordPath, recording->last());
+                !problem.empty()) {
                 err << "battle: " << recordPath << " not written: " << problem << "\n";
                 return 1;
             }

@@ -70,7 +70,7 @@ constexpr std::array kCommands{
     Command{
         "league",
         "FOLDER... [--recursive] [--size 1|3] [--seeds N] [--jobs N] [--json FILE] [--csv FILE] [--png FILE] "
-        "[--quiet]",
+        "[--record-dir DIR] [--quiet]",
         "Makes every picture and fighter file of the folders into a fighter, lets every two of them\n"
         "fight on both sides once per seed, and ranks them by a Bradley-Terry rating.",
         "    --recursive       takes the subfolders too\n"
@@ -80,6 +80,7 @@ constexpr std::array kCommands{
         "    --json FILE       writes every entrant and every pairing's results as JSON\n"
         "    --csv FILE        writes the entrants and the pairings as CSV\n"
         "    --png FILE        draws the ranking of the best forty as a PNG\n"
+        "    --record-dir DIR  keeps every battle's record in DIR, named by its sides and seed\n"
         "    --quiet           prints the summary without the table\n",
         LeagueOnTerminal},
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "cli/arguments.h"
+#include "cli/cli.h"
 #include "cli/json_text.h"
 #include "cli/league_picture.h"
 #include "core/safe_file.h"
@@ -23,10 +25,6 @@
 namespace vk2::cli {
 namespace {
 
-constexpr const char* kLeagueUsage =
-    "usage: vellumark2-cli league FOLDER... [--recursive] [--size 1|3] [--seeds N] "
-    "[--jobs N] [--json FILE] [--csv FILE] [--png FILE] [--quiet]\n";
-
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 constexpr auto kWatchEvery = std::chrono::milliseconds(10);
 
@@ -38,6 +36,7 @@ struct LeagueCommandOptions {
     std::string json;
     std::string csv;
     std::string png;
+    std::string recordDir;
     bool quiet = false;
 };
 
@@ -62,6 +61,10 @@ std::string ParseOptions(const std::vector<std::string>& args, LeagueCommandOpti
             const std::string* v = next();
             if (!v || !ParseCount(*v, 1, 1024, n)) return "--jobs takes a whole number from 1 to 1024";
             options.jobs = static_cast<int>(n);
+        } else if (a == "--record-dir") {
+            const std::string* v = next();
+            if (!v || v->empty()) return "--record-dir takes a folder";
+            options.recordDir = *v;
         } else if (a == "--json" || a == "--csv" || a == "--png") {
             const std::string* v = next();
             if (!v) return a + " takes a file name";
@@ -223,6 +226,18 @@ std::string Duration(double seconds) {
                        : std::to_string(whole) + " s";
 }
 
+// Makes the folder the records go to before any battle is played, so that a folder that cannot be
+// made is said at once; empty when there is nothing to make or it was made.
+std::string MakeRecordFolder(const std::string& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error))
+        return "cannot make the folder " + folder + " for the records" +
+               (error ? ": " + error.message() : "");
+    return {};
+}
+
 // Set by Ctrl-C: the league stops after the battles being played and keeps what is done.
 std::atomic<bool> gInterrupted{false};
 
@@ -267,12 +282,16 @@ double RunToEnd(league::League& played, int jobs, bool terminal, std::ostream& e
 int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool terminal) {
     LeagueCommandOptions options;
     if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
-        err << "league: " << problem << "\n" << kLeagueUsage;
+        err << "league: " << problem << "\n" << CommandUsage("league");
         return 2;
+    }
+    if (const std::string problem = MakeRecordFolder(options.recordDir); !problem.empty()) {
+        err << "league: " << problem << "\n";
+        return 1;
     }
     const DecoderWarningsTo warnings(nullptr);
     league::PreparedLeague prepared =
-        league::PrepareLeague({options.folders, options.recursive, options.league});
+        league::PrepareLeague({options.folders, options.recursive, options.league, options.recordDir});
     const league::Roster& roster = *prepared.roster;
     league::League& played = *prepared.league;
     if (played.entrants().size() < 2) {
@@ -297,10 +316,17 @@ int LeagueCommand(const std::vector<std::string>& args, std::ostream& out, std::
         << Fixed(seconds, 2) << " s on " << options.jobs << (options.jobs == 1 ? " thread, " : " threads, ")
         << (seconds > 0 ? std::llround(static_cast<double>(done.battlesDone) / seconds) : 0)
         << " battles/s)\n";
+    if (!options.recordDir.empty())
+        out << "kept " << played.recordTally().written << " battle records in " << options.recordDir << "\n";
     if (!options.quiet) PrintTable(played, table, out);
     PrintLeftOut(roster, out);
 
     int status = 0;
+    if (const league::RecordTally records = played.recordTally(); records.failed > 0) {
+        err << "league: " << records.failed
+            << " battle records not written; the first: " << records.firstProblem << "\n";
+        status = 1;
+    }
     const auto report = [&](const std::string& what, const std::string& problem) {
         if (problem.empty()) return;
         err << "league: " << what << " not written: " << problem << "\n";

@@ -22,6 +22,10 @@ std::string Str(std::int64_t n);
 // A number as written into a box or a sheet: plain decimal.
 std::string Num(std::int64_t n);
 
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it does not start
+// with one (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view text);
+
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 

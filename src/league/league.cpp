@@ -1,11 +1,14 @@
 #include "league/league.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include "core/random.h"
 #include "headless/headless_platform.h"
+#include "league/record_files.h"
 #include "league/result_cache.h"
+#include "replay/run_recorder.h"
 
 namespace vk2::league {
 namespace {
@@ -113,39 +116,105 @@ void League::wait() {
 }
 
 void League::playPairing(std::size_t p) {
-    std::vector<std::string> left, right;
-    std::string played = play(pairings_[p], left, right);
+    std::vector<std::optional<replay::BattleRecord>> records;
+    std::string played = play(p, recordFolder_.empty() ? nullptr : &records);
     if (played.empty()) return;
     endings_[p] = std::move(played);
     completed_[p].store(true, std::memory_order_release);
     ++pairingsDone_;
+    if (!recordFolder_.empty()) writeRecords(p, records);
 }
 
-// The pairing's battles in their order; empty when the league was cancelled before the last.
-std::string League::play(const Pairing& pairing, std::vector<std::string>& left,
-                         std::vector<std::string>& right) {
+std::string League::play(std::size_t pairing, std::vector<std::optional<replay::BattleRecord>>* records) {
     headless::HeadlessPlatform platform;
-    headless::BattleRunner runner(platform);
-    const auto paths = [this](const Entrant& entrant, std::vector<std::string>& into) {
-        into.clear();
-        for (const std::size_t m : entrant.members) into.push_back(roster_->fighters[m].path);
-    };
+    std::optional<replay::RunRecorder> recorder;
+    if (records != nullptr) recorder.emplace(platform);
+    headless::BattleRunner runner(recorder ? recorder->platform() : platform);
     std::string played;
     for (int seed = 1; seed <= options_.seeds; ++seed) {
         for (const bool firstLeft : {true, false}) {
             if (cancelled()) return {};
-            paths(entrants_[firstLeft ? pairing.first : pairing.second], left);
-            paths(entrants_[firstLeft ? pairing.second : pairing.first], right);
-            headless::BattleSetup setup;
-            setup.left = left;
-            setup.right = right;
-            setup.seed = static_cast<std::uint64_t>(seed);
-            setup.maxTurns = options_.maxTurns;
-            played += EndingCode(runner.play(setup, {}, roster_->made.get()).ending);
+            played += playBattle(runner, {pairing, seed, firstLeft}, recorder ? &*recorder : nullptr);
+            if (records != nullptr) records->push_back(recorder->last());
             ++battlesDone_;
         }
     }
     return played;
+}
+
+headless::BattleSetup League::setupOf(const LeagueBattle& battle) const {
+    const Pairing& pairing = pairings_[battle.pairing];
+    const auto paths = [this](std::size_t entrant) {
+        std::vector<std::string> into;
+        for (const std::size_t m : entrants_[entrant].members) into.push_back(roster_->fighters[m].path);
+        return into;
+    };
+    headless::BattleSetup setup;
+    setup.left = paths(battle.firstLeft ? pairing.first : pairing.second);
+    setup.right = paths(battle.firstLeft ? pairing.second : pairing.first);
+    setup.seed = static_cast<std::uint64_t>(battle.seed);
+    setup.maxTurns = options_.maxTurns;
+    return setup;
+}
+
+char League::playBattle(headless::BattleRunner& runner, const LeagueBattle& battle,
+                        replay::RunRecorder* recorder) const {
+    const headless::BattleSetup setup = setupOf(battle);
+    headless::BattleObserver observer;
+    if (recorder != nullptr) recorder->observe(observer, setup.maxTurns);
+    return EndingCode(runner.play(setup, observer, roster_->made.get()).ending);
+}
+
+std::size_t League::pairingOf(std::size_t a, std::size_t b) const {
+    if (b < a) std::swap(a, b);
+    // The pairings run a < b in rows: row a holds n - a - 1 of them.
+    const std::size_t n = entrants_.size();
+    return a * (2 * n - a - 1) / 2 + (b - a - 1);
+}
+
+LeagueBattle League::battleOf(std::size_t left, std::size_t right, int seed) const {
+    const std::size_t p = pairingOf(left, right);
+    return {p, seed, pairings_[p].first == left};
+}
+
+void League::keepRecords(std::string folder) {
+    recordFolder_ = std::move(folder);
+}
+
+RecordTally League::recordTally() const {
+    const std::lock_guard lock(tallyMutex_);
+    return tally_;
+}
+
+std::string League::recordFileName(const LeagueBattle& battle) const {
+    const Pairing& pairing = pairings_[battle.pairing];
+    const std::size_t left = battle.firstLeft ? pairing.first : pairing.second;
+    const std::size_t right = battle.firstLeft ? pairing.second : pairing.first;
+    return RecordFileName({left + 1, entrants_[left].name}, {right + 1, entrants_[right].name}, battle.seed,
+                          entrants_.size());
+}
+
+std::optional<replay::BattleRecord> League::recordBattle(const LeagueBattle& battle) const {
+    headless::HeadlessPlatform platform;
+    replay::RunRecorder recorder(platform);
+    headless::BattleRunner runner(recorder.platform());
+    playBattle(runner, battle, &recorder);
+    return recorder.last();
+}
+
+void League::writeRecords(std::size_t pairing,
+                          const std::vector<std::optional<replay::BattleRecord>>& records) {
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const LeagueBattle battle{pairing, static_cast<int>(k / 2) + 1, k % 2 == 0};
+        const std::string path = (std::filesystem::path(recordFolder_) / recordFileName(battle)).string();
+        const std::string problem = replay::WriteRecordFile(path, records[k]);
+        const std::lock_guard lock(tallyMutex_);
+        if (problem.empty()) {
+            ++tally_.written;
+            continue;
+        }
+        if (tally_.failed++ == 0) tally_.firstProblem = path + ": " + problem;
+    }
 }
 
 Progress League::progress() const {

@@ -9,12 +9,21 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/work_pool.h"
 #include "league/rating.h"
 #include "league/roster.h"
+
+// Not included: the command line's Qt drawing code includes this header, and Qt's keywords would
+// take a record's `slots` for theirs.
+namespace vk2::replay {
+struct BattleRecord;
+class RunRecorder;
+} // namespace vk2::replay
 
 namespace vk2::league {
 
@@ -50,6 +59,25 @@ struct Pairing {
     std::size_t first = 0; // the entrant with the lower key
     std::size_t second = 0;
     std::uint64_t key = 0; // of both entrants, the options and the game's version
+};
+
+// One battle of a pairing: its seed, and whether the pairing's first entrant is on the left.
+struct LeagueBattle {
+    std::size_t pairing = 0;
+    int seed = 1;
+    bool firstLeft = true;
+};
+
+// Where a battle's ending stands among its pairing's endings.
+inline std::size_t EndingIndex(const LeagueBattle& battle) {
+    return 2 * static_cast<std::size_t>(battle.seed - 1) + (battle.firstLeft ? 0 : 1);
+}
+
+// How the kept records went.
+struct RecordTally {
+    std::size_t written = 0;
+    std::size_t failed = 0;
+    std::string firstProblem; // the file and why it was not written
 };
 
 struct Progress {
@@ -108,10 +136,33 @@ class League {
     // Puts every completed pairing into the cache.
     void keep(ResultCache& cache) const;
 
+    // The pairing of two entrants, in either order.
+    std::size_t pairingOf(std::size_t a, std::size_t b) const;
+    // The battle of `seed` with entrant `left` on the left and `right` on the right.
+    LeagueBattle battleOf(std::size_t left, std::size_t right, int seed) const;
+
+    // Keeps the record of every battle it plays in `folder`, one file a battle named by
+    // recordFileName; call before start. A pairing's records are written once all its battles are
+    // played, so the records on disk are those of the pairings counted.
+    void keepRecords(std::string folder);
+    RecordTally recordTally() const;
+    // The name of a battle's record file: both sides' numbers and names, the left first, and the seed.
+    std::string recordFileName(const LeagueBattle& battle) const;
+    // Plays one battle again and records it: the very battle the league counted, since its fighters,
+    // sides and seed fix it. Nothing when it cannot be recorded. Safe while the workers run.
+    std::optional<replay::BattleRecord> recordBattle(const LeagueBattle& battle) const;
+
   private:
     void playPairing(std::size_t p);
     bool cancelled() const { return pool_.cancelled(); }
-    std::string play(const Pairing& pairing, std::vector<std::string>& left, std::vector<std::string>& right);
+    // The pairing's endings in their order; empty when the league was cancelled before the last.
+    // With `records`, each battle's record is kept there in the same order.
+    std::string play(std::size_t pairing, std::vector<std::optional<replay::BattleRecord>>* records);
+    headless::BattleSetup setupOf(const LeagueBattle& battle) const;
+    // Plays a battle on `runner`; with `recorder`, on its platform and recorded.
+    char playBattle(headless::BattleRunner& runner, const LeagueBattle& battle,
+                    replay::RunRecorder* recorder) const;
+    void writeRecords(std::size_t pairing, const std::vector<std::optional<replay::BattleRecord>>& records);
 
     std::shared_ptr<const Roster> roster_;
     LeagueOptions options_;
@@ -123,7 +174,10 @@ class League {
     std::atomic<std::size_t> battlesDone_{0};
     std::atomic<std::size_t> pairingsDone_{0};
     std::size_t reused_ = 0;
-    WorkPool pool_; // last: its threads stop before the rest goes
+    std::string recordFolder_; // empty: no records kept
+    mutable std::mutex tallyMutex_;
+    RecordTally tally_; // guarded by tallyMutex_
+    WorkPool pool_;     // last: its threads stop before the rest goes
 };
 
 // The pairing key of two entrant keys under these options.

@@ -8,6 +8,7 @@
 #include "core/folders.h"
 #include "core/random.h"
 #include "core/sample_cache.h"
+#include "core/work_pool.h"
 #include "files/browser.h"
 #include "files/entry.h"
 #include "files/fighter_file.h"
@@ -54,20 +55,41 @@ void ListInto(const std::string& folder, bool recursive, std::set<fs::path>& see
         for (const std::string& name : listing.folders) ListInto(JoinPath(folder, name), true, seen, into);
 }
 
-// Puts the picture's fighter in the preview slot, through the sample cache; a problem text, empty
-// when the fighter stands there.
-std::string MakePictureFighter(Game& game, const std::string& path, SampleCache& sums) {
+// One file made into a fighter, on a worker: a fresh game for it, as a battle enters its fighters
+// into a fresh game, with the platform and generator that game talks to.
+struct MadeFile {
+    headless::HeadlessPlatform platform;
+    SeededRandom random{0};
+    Game game{platform, random};
+    std::optional<std::uint64_t> key;
+    std::string problem;                // empty when the fighter stands in the preview slot
+    std::optional<PictureSums> learned; // what the cache did not know of the picture
+};
+
+// Puts the picture's fighter in the preview slot, from the sums the cache knew when it knew them;
+// a problem text, empty when the fighter stands there.
+std::string MakePictureFighter(MadeFile& made, const std::string& path,
+                               const std::optional<PictureSums>& known) {
+    Game& game = made.game;
     game.previewPicturePath = path;
     game.f.filePath[kPreviewSlot] = path;
     // A refused picture's reason is not in the cache, so it is read again to say why.
-    if (const std::optional<PictureSums> known = sums.find(path);
-        known && known->kind == PictureSums::Kind::Analysed) {
+    if (known && known->kind == PictureSums::Kind::Analysed) {
         AnalyseSums(game, *known);
         return {};
     }
     const AnalysisOutcome outcome = AnalysePicture(game);
-    sums.store(path, PreviewSums(game, outcome.kind));
+    made.learned = PreviewSums(game, outcome.kind);
     return outcome.kind == AnalysisOutcome::Kind::Analysed ? std::string() : outcome.reason;
+}
+
+std::unique_ptr<MadeFile> MakeFile(const std::string& path, const std::optional<PictureSums>& known) {
+    auto made = std::make_unique<MadeFile>();
+    made->key = ContentKey(path);
+    made->problem = !made->key            ? "cannot read the file"
+                    : IsFighterFile(path) ? headless::LoadCandidate(made->game, path).error
+                                          : MakePictureFighter(*made, path, known);
+    return made;
 }
 
 } // namespace
@@ -87,24 +109,30 @@ FolderFiles ListLeagueFiles(const std::vector<std::string>& folders, bool recurs
 Roster MakeRoster(const FolderFiles& files, SampleCache& sums, const RosterProgress& progress) {
     Roster roster;
     roster.unreadableFolders = files.unreadableFolders;
-    headless::HeadlessPlatform platform;
-    SeededRandom random(0);
+    // The cache is asked here and told below, on this thread; the files are made on the workers and
+    // taken back in the file list's order.
+    std::vector<std::optional<PictureSums>> known(files.files.size());
+    for (std::size_t i = 0; i < files.files.size(); ++i)
+        if (!IsFighterFile(files.files[i])) known[i] = sums.find(files.files[i]);
+    OrderedWork<std::unique_ptr<MadeFile>> work(files.files.size(), DefaultWorkers(), [&](std::size_t i) {
+        return MakeFile(files.files[i], known[i]);
+    });
     for (std::size_t i = 0; i < files.files.size(); ++i) {
-        if (progress && !progress(i, files.files.size())) break;
+        if (progress && !progress(i, files.files.size())) {
+            work.cancel();
+            break;
+        }
         const std::string& path = files.files[i];
-        // A fresh game for each, as a battle enters its fighters into a fresh game.
-        Game game(platform, random);
-        const std::optional<std::uint64_t> key = ContentKey(path);
-        std::string problem = !key                  ? "cannot read the file"
-                              : IsFighterFile(path) ? headless::LoadCandidate(game, path).error
-                                                    : MakePictureFighter(game, path, sums);
-        if (!problem.empty()) {
-            roster.refusedFiles.push_back({path, std::move(problem)});
+        const std::unique_ptr<MadeFile> made = *work.take(i);
+        if (made->learned) sums.store(path, *made->learned);
+        if (!made->problem.empty()) {
+            roster.refusedFiles.push_back({path, made->problem});
             continue;
         }
+        const Game& game = made->game;
         roster.made->store(path, game);
         roster.fighters.push_back({path, FighterName(path), game.previewPicturePath,
-                                   game.f.element[kPreviewSlot], game.f.level[kPreviewSlot], *key});
+                                   game.f.element[kPreviewSlot], game.f.level[kPreviewSlot], *made->key});
     }
     return roster;
 }

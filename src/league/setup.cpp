@@ -22,7 +22,10 @@ PreparedLeague PrepareLeague(const LeagueRequest& request, const RosterProgress&
     prepared.league = std::make_unique<League>(prepared.roster, request.options);
     prepared.results =
         std::make_unique<ResultCache>(ResultCachePath(request.folders, request.recursive, request.options));
-    prepared.league->reuse(*prepared.results);
+    if (request.recordFolder.empty())
+        prepared.league->reuse(*prepared.results);
+    else
+        prepared.league->keepRecords(request.recordFolder);
     return prepared;
 }
 

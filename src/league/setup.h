@@ -17,6 +17,9 @@ struct LeagueRequest {
     std::vector<std::string> folders;
     bool recursive = false;
     LeagueOptions options;
+    // Where every battle's record is kept; empty for none. A league that keeps records plays every
+    // pairing, taking none from the results of earlier leagues, so that each has its records.
+    std::string recordFolder;
 };
 
 struct PreparedLeague {

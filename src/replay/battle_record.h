@@ -47,6 +47,8 @@
 namespace vk2::replay {
 
 inline constexpr int kRecordFormat = 1;
+// How a record file's name ends.
+inline constexpr const char* kRecordExtension = ".vk2r";
 
 // One fighter as the battle found it.
 struct SlotStart {

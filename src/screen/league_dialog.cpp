@@ -89,6 +89,20 @@ QTableWidgetItem* NumberItem(double value) {
     return item;
 }
 
+// How a battle ended, as the result banner says it.
+QString EndingText(char ending) {
+    switch (ending) {
+    case league::kLeftWins:
+        return QString::fromUtf8("左の勝ち");
+    case league::kRightWins:
+        return QString::fromUtf8("右の勝ち");
+    case league::kTurnLimit:
+        return QString::fromUtf8("時間切れで引き分け");
+    default:
+        return QString::fromUtf8("引き分け");
+    }
+}
+
 QString Remaining(double seconds) {
     const long long whole = std::llround(seconds);
     return whole >= 60 ? QString::fromUtf8("残り約%1分%2秒").arg(whole / 60).arg(whole % 60)
@@ -185,9 +199,11 @@ LeagueDialog::LeagueDialog(MainWindow& window) : QDialog(&window), window_(windo
         // A fighter waits in the entry panel, as a click in the browser leaves it; a team is entered.
         enterEntrant(entrant, 0, prepared_.league->entrants()[entrant].members.size() > 1);
     });
-    heatMap_->onPairingChosen = [this](std::size_t left, std::size_t right) {
-        enterEntrant(left, 0, true);
-        enterEntrant(right, 3, true);
+    heatMap_->onPairingChosen = [this](std::size_t left, std::size_t right) { replayBattle(left, right, 1); };
+    heatMap_->onPairingMenu = [this](std::size_t left, std::size_t right, QPoint where) {
+        QMenu menu;
+        fillPairingMenu(menu, left, right);
+        menu.exec(where);
     };
 }
 
@@ -224,7 +240,8 @@ void LeagueDialog::start() {
     toMake_ = 0;
     league::LeagueRequest request{{QFile::encodeName(folder_->text()).toStdString()},
                                   recursive_->isChecked(),
-                                  {size_->currentIndex() == 1 ? 3 : 1, seeds_->value(), 2000}};
+                                  {size_->currentIndex() == 1 ? 3 : 1, seeds_->value(), 2000},
+                                  {}};
     // The fighters and their thumbnails are made off the window's thread: a folder of large
     // photographs takes a while.
     preparing_ = std::thread([this, request] {
@@ -444,6 +461,46 @@ void LeagueDialog::enterEntrant(std::size_t entrant, int firstSlot, bool confirm
             if (confirm && EnteringSlot(game.phase) == slot) DoubleClickFile(game);
         });
     }
+}
+
+bool LeagueDialog::replayBattle(std::size_t left, std::size_t right, int seed) {
+    const league::League* shown = league();
+    if (shown == nullptr) return false;
+    const league::LeagueBattle battle = shown->battleOf(left, right, seed);
+    if (shown->endings(battle.pairing).empty()) {
+        status_->setText(QString::fromUtf8("この組み合わせはまだ対戦していません。"));
+        return false;
+    }
+    std::optional<replay::BattleRecord> record = shown->recordBattle(battle);
+    if (!record) {
+        status_->setText(QString::fromUtf8("この対戦は再生できません（名前に改行が含まれています）。"));
+        return false;
+    }
+    window_.playRecord(std::move(*record));
+    // The replay plays on the main window, which the dialog would hide; it comes back at 停止.
+    hide();
+    connect(window_.replayView(), &ReplayView::stopRequested, this, [this] {
+        show();
+        raise();
+    });
+    return true;
+}
+
+void LeagueDialog::fillPairingMenu(QMenu& menu, std::size_t left, std::size_t right) {
+    const league::League* shown = league();
+    if (shown == nullptr) return;
+    const std::string endings = shown->endings(shown->pairingOf(left, right));
+    if (endings.empty()) menu.addAction(QString::fromUtf8("（まだ対戦していません）"))->setEnabled(false);
+    for (int seed = 1; !endings.empty() && seed <= shown->options().seeds; ++seed) {
+        const char ending = endings[league::EndingIndex(shown->battleOf(left, right, seed))];
+        menu.addAction(QString::fromUtf8("シード%1を再生（%2）").arg(seed).arg(EndingText(ending)), this,
+                       [this, left, right, seed] { replayBattle(left, right, seed); });
+    }
+    menu.addSeparator();
+    menu.addAction(QString::fromUtf8("両者を入場させる"), this, [this, left, right] {
+        enterEntrant(left, 0, true);
+        enterEntrant(right, 3, true);
+    });
 }
 
 void AddLeagueMenuItem(MainWindow& window) {

@@ -1,7 +1,9 @@
 // The league in the window, beside the rules: a folder's fighters play every pairing off the
 // window's thread while the game goes on. The ranking (sortable, with each entrant's rating bar)
 // and the head-to-head heat map refresh every second from a snapshot; cancel keeps what is done.
-// A double click enters a fighter, or both sides of a pairing, as a drop onto the slots would.
+// A double click on a row enters its fighter as a drop onto the slot would; a double click on a cell
+// of the heat map plays that pairing's battle in the window's replay view, and the cell's menu
+// chooses the seed or enters both sides.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +23,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -48,6 +51,17 @@ class LeagueDialog : public QDialog {
     QLabel& status() { return *status_; }
     // Whether no league is being prepared or played.
     bool idle() const { return !preparing_.joinable() && !running_ && !pendingTable_.valid(); }
+    // The league shown, nullptr before the first; for tests.
+    const league::League* league() const { return preparing_.joinable() ? nullptr : prepared_.league.get(); }
+
+    // Plays the battle of `seed` with entrant `left` on the left and `right` on the right in the
+    // window's replay view, recorded anew: the league's battles are fixed by their fighters, sides
+    // and seed. The dialog steps aside until the replay stops. False, saying why, when the pairing
+    // has not been played yet or its battle cannot be recorded.
+    bool replayBattle(std::size_t left, std::size_t right, int seed);
+    // The menu of a heat map cell: each seed's battle with the row's entrant on the left, and
+    // entering both sides.
+    void fillPairingMenu(QMenu& menu, std::size_t left, std::size_t right);
 
   private:
     void start();

@@ -1,5 +1,6 @@
 #include "screen/league_heat_map.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -47,13 +48,6 @@ QSize LeagueHeatMap::sizeHint() const {
     return {side, side};
 }
 
-std::pair<int, int> LeagueHeatMap::at(QPoint position) const {
-    const int n = static_cast<int>(table_.rows.size());
-    const int row = position.y() / cell(), column = position.x() / cell();
-    if (position.x() < 0 || position.y() < 0 || row >= n || column >= n) return {-1, -1};
-    return {row, column};
-}
-
 void LeagueHeatMap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int n = static_cast<int>(table_.rows.size());
@@ -79,25 +73,36 @@ void LeagueHeatMap::paintEvent(QPaintEvent*) {
 }
 
 void LeagueHeatMap::mouseMoveEvent(QMouseEvent* event) {
-    const auto [r, k] = at(event->position().toPoint());
-    if (r < 0 || r == k) return QToolTip::hideText();
-    const std::size_t i = table_.rows[static_cast<std::size_t>(r)].entrant;
-    const std::size_t j = table_.rows[static_cast<std::size_t>(k)].entrant;
+    const auto pairing = pairingAt(event->position().toPoint());
+    if (!pairing) return QToolTip::hideText();
+    const auto [i, j] = *pairing;
     const int wins = table_.winsOver[i][j], losses = table_.winsOver[j][i];
-    QToolTip::showText(event->globalPosition().toPoint(),
-                       QString::fromUtf8("%1 対 %2\n%3勝 %4敗 %5分")
-                           .arg(Name(names_[i]), Name(names_[j]))
-                           .arg(wins)
-                           .arg(losses)
-                           .arg(table_.met[i][j] - wins - losses),
-                       this);
+    QToolTip::showText(
+        event->globalPosition().toPoint(),
+        QString::fromUtf8("%1 対 %2\n%3勝 %4敗 %5分\nダブルクリックで再生（右クリックでシードを選択）")
+            .arg(Name(names_[i]), Name(names_[j]))
+            .arg(wins)
+            .arg(losses)
+            .arg(table_.met[i][j] - wins - losses),
+        this);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> LeagueHeatMap::pairingAt(QPoint position) const {
+    const int n = static_cast<int>(table_.rows.size());
+    const int row = position.y() / cell(), column = position.x() / cell();
+    if (position.x() < 0 || position.y() < 0 || row >= n || column >= n || row == column) return std::nullopt;
+    return std::pair{table_.rows[static_cast<std::size_t>(row)].entrant,
+                     table_.rows[static_cast<std::size_t>(column)].entrant};
 }
 
 void LeagueHeatMap::mouseDoubleClickEvent(QMouseEvent* event) {
-    const auto [r, k] = at(event->position().toPoint());
-    if (r < 0 || r == k || !onPairingChosen) return;
-    onPairingChosen(table_.rows[static_cast<std::size_t>(r)].entrant,
-                    table_.rows[static_cast<std::size_t>(k)].entrant);
+    const auto pairing = pairingAt(event->position().toPoint());
+    if (pairing && onPairingChosen) onPairingChosen(pairing->first, pairing->second);
+}
+
+void LeagueHeatMap::contextMenuEvent(QContextMenuEvent* event) {
+    const auto pairing = pairingAt(event->pos());
+    if (pairing && onPairingMenu) onPairingMenu(pairing->first, pairing->second, event->globalPos());
 }
 
 } // namespace vk2

@@ -245,11 +245,15 @@ bool MainWindow::playReplay(const std::string& path) {
             {"リプレイを開けません：" + path + "\n" + read.error, "Vellumark2", MessageIcon::Error});
         return false;
     }
-    replay_ =
-        new ReplayView(*this, centralWidget(), std::move(*read.record), platform_, icons_ / "status.png");
+    playRecord(std::move(*read.record));
+    return true;
+}
+
+void MainWindow::playRecord(replay::BattleRecord record) {
+    stopReplay();
+    replay_ = new ReplayView(*this, centralWidget(), std::move(record), platform_, icons_ / "status.png");
     connect(replay_, &ReplayView::stopRequested, this, &MainWindow::stopReplay);
     sync();
-    return true;
 }
 
 void MainWindow::stopReplay() {

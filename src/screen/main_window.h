@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow {
     // Plays the record in the file `path` over the game; a file that is no record, or one from
     // another version, is refused in a box naming what is wrong. Returns whether it plays.
     bool playReplay(const std::string& path);
+    // Plays `record` over the game, as a file's (the one on show, if any, stops first).
+    void playRecord(replay::BattleRecord record);
     // Back to the game as it was before the replay.
     void stopReplay();
     // The replay on show, nullptr for none.

@@ -24,7 +24,7 @@ class QToolBar;
 namespace vk2 {
 
 // What a replay file is called: its ending, and the file dialogs' filter naming it.
-inline constexpr const char* kReplayExtension = ".vk2r";
+inline constexpr const char* kReplayExtension = replay::kRecordExtension;
 QString ReplayFileFilter();
 bool IsReplayFile(const std::string& path);
 

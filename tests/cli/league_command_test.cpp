@@ -1,7 +1,9 @@
-// The league command: its refusals, its table and its files, and a second run that plays nothing.
+// The league command: its refusals, its table and its files, a second run that plays nothing, and
+// the battle records it keeps on request.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -38,6 +40,7 @@ TEST_F(LeagueCommandTest, RefusesBadOptionsClearly) {
         {{"league", "F", "--seeds", "0"}, "--seeds takes a whole number from 1 to 1000"},
         {{"league", "F", "--size", "2"}, "--size takes 1 or 3"},
         {{"league", "F", "--json"}, "--json takes a file name"},
+        {{"league", "F", "--record-dir"}, "--record-dir takes a folder"},
         {{"league"}, "no folder given"},
     };
     for (const auto& c : cases) {
@@ -93,6 +96,46 @@ TEST_F(LeagueCommandTest, PrintsTheTableWritesTheFilesAndReusesResults) {
     ASSERT_EQ(second.status, 0);
     EXPECT_NE(second.out.find("12 battles (12 reused, 0 played in "), std::string::npos) << second.out;
     EXPECT_EQ(second.out.find("rank"), std::string::npos) << "--quiet prints the summary alone";
+}
+
+// Keeping the records plays the same league: the same JSON as a league that keeps none (here one
+// that takes every result from the first), and each record replays to the end it counted.
+TEST_F(LeagueCommandTest, KeepsEveryBattlesRecordAndTheSameResults) {
+    const test::TempDir outputs;
+    const std::string records = outputs.file("records");
+    const test::CliResult kept = test::RunCli({"league", pictures.path().string(), "--seeds", "1", "--json",
+                                               outputs.file("kept.json"), "--record-dir", records});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.out.find("kept 6 battle records in " + records + "\n"), std::string::npos) << kept.out;
+    const test::CliResult plain = test::RunCli(
+        {"league", pictures.path().string(), "--seeds", "1", "--json", outputs.file("plain.json")});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.find("kept "), std::string::npos);
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read(outputs.file("kept.json")), read(outputs.file("plain.json")));
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(records)) {
+        ++files;
+        const test::CliResult replayed = test::RunCli({"replay", entry.path().string()});
+        EXPECT_EQ(replayed.status, 0) << entry.path() << replayed.out << replayed.err;
+    }
+    EXPECT_EQ(files, 6);
+    // Each side of a pairing on the left once, named left side first.
+    for (const char* name :
+         {"1-p0_vs_2-p1_seed-1.vk2r", "2-p1_vs_1-p0_seed-1.vk2r", "3-p2_vs_1-p0_seed-1.vk2r"})
+        EXPECT_TRUE(std::filesystem::exists(records + "/" + name)) << name;
+
+    const std::string blocked = outputs.file("kept.json");
+    const test::CliResult refused =
+        test::RunCli({"league", pictures.path().string(), "--record-dir", blocked + "/records"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("league: cannot make the folder " + blocked + "/records for the records"),
+              std::string::npos)
+        << refused.err;
 }
 
 } // namespace

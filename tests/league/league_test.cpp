@@ -1,16 +1,20 @@
 // A league of a small generated folder: the same table on any number of threads, draws at the
-// turn limit, files that are no fighters left out, results reused, cancel keeping what is done.
+// turn limit, files that are no fighters left out, results reused, cancel keeping what is done, and
+// the battle records it keeps replaying to the outcomes it counted.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "core/sample_cache.h"
+#include "core/text_file.h"
 #include "league/league.h"
 #include "league/result_cache.h"
 #include "picture/png_save.h"
+#include "replay/player.h"
 #include "support/test_support.h"
 
 namespace vk2::league {
@@ -94,6 +98,26 @@ TEST_F(LeagueTest, FilesThatAreNoFightersAreLeftOutWithTheirReason) {
     League league(fighters, {1, 1, 2000});
     play(league, 2);
     EXPECT_EQ(league.standings().pairingsCounted, 1u);
+}
+
+// The files are made on the workers and taken back in the file list's order: the same roster, refused
+// files in their places, on one worker or two.
+TEST_F(LeagueTest, RosterIsTheSameOnOneOrTwoWorkers) {
+    paint(6);
+    std::ofstream(folder.file("f12.jpg")) << "not a picture";
+    std::string first;
+    for (const char* workers : {"1", "2"}) {
+        setenv("VELLUMARK2_WORKERS", workers, 1);
+        const std::shared_ptr<Roster> made = roster();
+        unsetenv("VELLUMARK2_WORKERS");
+        std::ostringstream text;
+        for (const Fighter& f : made->fighters)
+            text << f.path << ' ' << f.key << ' ' << f.element << ' ' << f.level << '\n';
+        for (const Refusal& r : made->refusedFiles) text << r.path << ": " << r.reason << '\n';
+        if (first.empty()) first = text.str();
+        EXPECT_EQ(text.str(), first) << workers << " workers";
+    }
+    EXPECT_NE(first.find("f12.jpg: "), std::string::npos);
 }
 
 TEST_F(LeagueTest, UnreadableFolderIsListedAndTheOthersPlay) {
@@ -201,6 +225,74 @@ TEST_F(LeagueTest, TeamsOfThreeTakeEveryFighter) {
     League league(fighters, {3, 1, 2000});
     play(league, 2);
     EXPECT_EQ(league.standings().pairingsCounted, 3u);
+}
+
+// The words a record's outcome uses for the league's ending letters.
+std::string RecordedEnding(char ending) {
+    switch (ending) {
+    case kLeftWins:
+        return "left";
+    case kRightWins:
+        return "right";
+    case kTurnLimit:
+        return "turn-limit";
+    default:
+        return "none";
+    }
+}
+
+// Every battle kept, in a league whose fighters share names across subfolders: each record replays to
+// the ending the league counted for its pairing and seed, it is the very record the window asks for
+// on demand, and keeping records changes nothing in the table. With 1 v 1, teams of three, and a turn
+// limit that stops every battle.
+TEST_F(LeagueTest, KeptRecordsReplayToTheOutcomesTheLeagueCounted) {
+    paint(4);
+    std::filesystem::create_directories(folder.path() / "more");
+    ASSERT_EQ(SavePng(folder.file("more/f10.png"), RgbImage(44, 52, Rgb(220, 40, 90))), "");
+    SampleCache sums;
+    const auto fighters =
+        std::make_shared<Roster>(MakeRoster(ListLeagueFiles({folder.path().string()}, true), sums));
+    ASSERT_EQ(fighters->fighters.size(), 5u);
+    for (const LeagueOptions options :
+         {LeagueOptions{1, 2, 2000}, LeagueOptions{3, 1, 2000}, LeagueOptions{1, 1, 3}}) {
+        SCOPED_TRACE(std::to_string(options.size) + " a side, turn limit " +
+                     std::to_string(options.maxTurns));
+        League plain(fighters, options);
+        play(plain, 2);
+        test::TempDir kept;
+        const std::filesystem::path records = kept.path() / "records";
+        League recorded(fighters, options);
+        recorded.keepRecords(records.string());
+        play(recorded, 2);
+        EXPECT_EQ(TableText(recorded), TableText(plain));
+
+        const std::size_t battles = recorded.pairings().size() * 2 * static_cast<std::size_t>(options.seeds);
+        const RecordTally tally = recorded.recordTally();
+        EXPECT_EQ(tally.written, battles);
+        EXPECT_EQ(tally.failed, 0u) << tally.firstProblem;
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(records), {})),
+                  battles)
+            << "one file a battle, none written over another";
+        for (std::size_t p = 0; p < recorded.pairings().size(); ++p) {
+            for (int seed = 1; seed <= options.seeds; ++seed) {
+                for (const bool firstLeft : {true, false}) {
+                    const LeagueBattle battle{p, seed, firstLeft};
+                    const std::string name = recorded.recordFileName(battle);
+                    const std::string text = ReadSmallFile((records / name).string(), 1 << 20).bytes;
+                    const replay::ReadOutcome read = replay::ReadRecord(text);
+                    ASSERT_TRUE(read.record) << name << ": " << read.error;
+                    const replay::PlayOutcome replayed = replay::PlayRecord(*read.record);
+                    EXPECT_TRUE(replayed.matches) << name << ": " << replayed.difference;
+                    EXPECT_EQ(replayed.outcome.ending,
+                              RecordedEnding(recorded.endings(p)[EndingIndex(battle)]))
+                        << name;
+                    const std::optional<replay::BattleRecord> again = recorded.recordBattle(battle);
+                    ASSERT_TRUE(again);
+                    EXPECT_EQ(replay::WriteRecord(*again), text) << name;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
