@@ -49,7 +49,9 @@ void BattleRecorder::begin() {
 void BattleRecorder::handled(const Game& game) {
     std::vector<PlatformAnswer> answers = platform_.takeAnswers();
     if (!recording_) {
-        if (game.phase == kPhaseNoBattle || !snapshot_ || !starting_) return;
+        // A battle began if the clock ran since the input, even one that already ended in the
+        // ticks since (a fighter felled at the first stroke).
+        if ((game.phase == kPhaseNoBattle && ticks_ == 0) || !snapshot_ || !starting_) return;
         begin();
     }
     for (PlatformAnswer& answer : answers) {

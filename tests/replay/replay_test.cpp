@@ -52,6 +52,16 @@ class Replay : public testing::Test {
         return {"battle", pictures[0], pictures[1], pictures[2], "--", pictures[3], pictures[4], pictures[5]};
     }
 
+    // `battle` with sample pictures by name ("--" between the sides); nothing without the samples.
+    static std::vector<std::string> SampleBattle(std::initializer_list<std::string_view> names) {
+        const char* data = std::getenv("VK2_BUILD_DATA");
+        if (data == nullptr) return {};
+        std::vector<std::string> args{"battle"};
+        for (const std::string_view name : names)
+            args.push_back(name == "--" ? "--" : (std::filesystem::path(data) / "samples" / name).string());
+        return args;
+    }
+
     std::string RecordText(const std::string& path) const { return ReadSmallFile(path, 1 << 24).bytes; }
 
     // The line of a summary or replay that names the checksum.
@@ -96,13 +106,9 @@ TEST_F(Replay, EveryRecordedBattleOfARunReplaysToItsChecksum) {
 // checksum takes such a tick in all the same, the replay's too. Seed 1804 of these sample
 // fighters has one (the paralysed 朝日の聖堂 at tick 66).
 TEST_F(Replay, ATickThatShowsNothingCountsInTheChecksum) {
-    const char* data = std::getenv("VK2_BUILD_DATA");
-    if (data == nullptr) GTEST_SKIP() << "VK2_BUILD_DATA names no folder of sample pictures";
-    std::vector<std::string> args{"battle"};
-    for (const char* name : {"古き大樹.png", "夜の大鴉.jpg", "天空の真珠.png", "--", "月夜の城.png",
-                             "朝日の聖堂.bmp", "水の精.png"})
-        args.push_back(std::string(name) == "--" ? "--"
-                                                 : (std::filesystem::path(data) / "samples" / name).string());
+    std::vector<std::string> args = SampleBattle({"古き大樹.png", "夜の大鴉.jpg", "天空の真珠.png", "--",
+                                                  "月夜の城.png", "朝日の聖堂.bmp", "水の精.png"});
+    if (args.empty()) GTEST_SKIP() << "VK2_BUILD_DATA names no folder of sample pictures";
     args.insert(args.end(), {"--seed", "1804", "--json"});
     const CliResult battle = RunCli(args);
     ASSERT_EQ(battle.status, 0) << battle.err;
@@ -115,6 +121,23 @@ TEST_F(Replay, ATickThatShowsNothingCountsInTheChecksum) {
     const CliResult replay = RunCli({"replay", path});
     EXPECT_EQ(replay.status, 0) << replay.err;
     EXPECT_EQ(Checksum(replay.out), Checksum(quiet.out));
+}
+
+// A battle over at its first stroke, before the clock's first tick has been handled, is recorded
+// too.
+TEST_F(Replay, ABattleOverAtTheFirstStrokeIsRecorded) {
+    std::vector<std::string> args = SampleBattle({"砂の海.png", "--", "古き大樹.png"});
+    if (args.empty()) GTEST_SKIP() << "VK2_BUILD_DATA names no folder of sample pictures";
+    const std::string path = dir.file("first-stroke.vk2r");
+    args.insert(args.end(), {"--seed", "1", "--quiet", "--record", path});
+    const CliResult battle = RunCli(args);
+    ASSERT_EQ(battle.status, 0) << battle.err;
+    const replay::ReadOutcome read = replay::ReadRecord(RecordText(path));
+    ASSERT_TRUE(read.record) << read.error;
+    EXPECT_EQ(read.record->outcome.ticks, 1);
+    const CliResult replay = RunCli({"replay", path});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(Checksum(replay.out), Checksum(battle.out));
 }
 
 // Slot 0 is played by hand through the event route, Enter on the command list and Enter on the
