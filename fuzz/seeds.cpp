@@ -16,6 +16,7 @@
 #include "form/version.h"
 #include "game/analysis.h"
 #include "game/game.h"
+#include "model/types.h"
 #include "picture/picture_files.h"
 #include "replay/battle_record.h"
 #include "support/test_support.h"
@@ -307,19 +308,14 @@ void WriteReplayRecords(const fs::path& out) {
         {3, replay::RecordedInput::Kind::Control, "ViewFrame", 2, ControlEvent::Drop, {0, "a b.png"}});
     record.inputs.push_back(
         {4, replay::RecordedInput::Kind::OpenMenu, "mnuBGM", -1, ControlEvent::Click, {}});
+    using Answer = replay::PlatformAnswer;
+    record.answers.push_back({.tick = 1, .kind = Answer::Kind::MessageBox, .button = MessageAnswer::Yes});
     record.answers.push_back(
-        {1, 1, replay::PlatformAnswer::Kind::MessageBox, MessageAnswer::Yes, {}, true, {}});
-    record.answers.push_back({2,
-                              1,
-                              replay::PlatformAnswer::Kind::Picture,
-                              MessageAnswer::Ok,
-                              {},
-                              true,
-                              {PictureStatus::Ok, 8, 6, {}, {}}});
-    record.answers.push_back(
-        {4, 1, replay::PlatformAnswer::Kind::Music, MessageAnswer::Ok, "stopped", true, {}});
-    record.answers.push_back(
-        {4, 7, replay::PlatformAnswer::Kind::ActiveWindow, MessageAnswer::Ok, {}, false, {}});
+        {.tick = 2, .kind = Answer::Kind::Picture, .picture = {PictureStatus::Ok, 8, 6, {}, {}}});
+    record.answers.push_back({.tick = 2, .count = 3, .kind = Answer::Kind::Progress});
+    record.answers.push_back({.tick = 2, .kind = Answer::Kind::Progress, .goOn = false});
+    record.answers.push_back({.tick = 4, .kind = Answer::Kind::Music, .text = "stopped"});
+    record.answers.push_back({.tick = 4, .count = 7, .kind = Answer::Kind::ActiveWindow, .active = false});
     record.outcome = {5, "left", {{0, "57"}}, 0xABCDEFull, {{2, 0x1234}, {5, 0xABCDEF}}};
     const std::string text = replay::WriteRecord(record);
     Write(out / "record.vk2r", text);

@@ -9,6 +9,7 @@
 #include "replay/battle_start.h"
 #include "replay/recording_platform.h"
 #include "window/menu_handlers.h"
+#include "window/session.h"
 
 namespace vk2::replay {
 namespace {
@@ -104,13 +105,14 @@ struct RecordPlayer::State {
     }
 };
 
-RecordPlayer::RecordPlayer(const BattleRecord& record, Platform& shown)
+RecordPlayer::RecordPlayer(const BattleRecord& record, Platform& shown, bool shownInWindow)
     : state_(std::make_unique<State>(record, shown)) {
     State& s = *state_;
     if (std::string problem = RestoreStart(s.game, record.start); !problem.empty()) {
         s.differs(0, "the starting state cannot be restored: " + problem);
         s.over = true;
     }
+    if (shownInWindow) ShowFreshGame(s.game);
     // Entering the fighters may have drawn from the generator: the battle starts where the record says.
     s.random = SeededRandom(record.start.randomState);
     s.capture.attach(s.game);

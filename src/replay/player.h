@@ -34,8 +34,9 @@ struct PlayOutcome {
 
 class RecordPlayer {
   public:
-    // `record` must outlive the player.
-    RecordPlayer(const BattleRecord& record, Platform& shown);
+    // `record` must outlive the player. A game `shownInWindow` is laid out as a fresh window shows
+    // it before the record answers the rules' first question, so that the layout asks nothing of it.
+    RecordPlayer(const BattleRecord& record, Platform& shown, bool shownInWindow = false);
     ~RecordPlayer();
     RecordPlayer(const RecordPlayer&) = delete;
     RecordPlayer& operator=(const RecordPlayer&) = delete;

@@ -15,7 +15,6 @@
 #include "core/slots.h"
 #include "core/text_file.h"
 #include "game/game.h"
-#include "window/session.h"
 
 namespace vk2 {
 namespace {
@@ -186,8 +185,7 @@ ReplayView::ReplayView(QMainWindow& window, QWidget* client, replay::BattleRecor
     connect(pause_, &QPushButton::clicked, this, &ReplayView::togglePause);
     connect(stop_, &QPushButton::clicked, this, &ReplayView::stopRequested);
 
-    player_ = std::make_unique<replay::RecordPlayer>(record_, *paced_);
-    ShowFreshGame(player_->game());
+    player_ = std::make_unique<replay::RecordPlayer>(record_, *paced_, true);
     view_ = new FormView(
         this, player_->game(), icons, [](const std::function<void()>&) {}, noRoute_);
     mark_ = new QFrame(this);

@@ -109,6 +109,8 @@ TEST_F(LeagueDialogTest, DoubleClickOnTheHeatMapReplaysThePairingsBattle) {
     const league::LeagueBattle battle = league.battleOf(left, right, 1);
     const std::optional<replay::BattleRecord> recorded = league.recordBattle(battle);
     ASSERT_TRUE(recorded);
+    // A battle recorded without a window plays in one exactly, to the record's verdict.
+    EXPECT_TRUE(shown->outcome()->matches) << shown->outcome()->difference;
     EXPECT_EQ(shown->outcome()->outcome.survivors, recorded->outcome.survivors);
     EXPECT_EQ(shown->outcome()->outcome.ending,
               RecordedEnding(league.endings(battle.pairing)[EndingIndex(battle)]));
