@@ -250,7 +250,7 @@ void AddCriticalBonus(Game& game, Blow& blow) {
 }
 
 void ApplyPositionAndGuards(Game& game, Blow& blow) {
-    const std::string stance = SelectedCommand(game, blow.target);
+    const std::string& stance = SelectedCommand(game, blow.target);
     for (const Stance& s : kStances)
         if (stance == s.command) Scale(blow, s.factor);
     const int distance = Distance(game, blow);

@@ -79,10 +79,9 @@ void HoverSlot(Game& game, SlotIndex slot) {
     game.targetSlot = static_cast<std::int16_t>(slot);
     if (game.actionCode == kNoAction) return BackToChoiceList(game, actor);
     LeaveBackgroundChoice(game);
-    const ListBox& items = game.form.Item[actor];
-    if (items.selected >= 0 && SelectedCommand(game, actor) == kUseItemCommand &&
-        items.entries[items.selected].number > 9)
-        return; // weapons cannot be used as items
+    // Weapons cannot be used as items; the code is looked at before the command's text.
+    const ListEntry* item = game.form.Item[actor].selectedEntry();
+    if (item != nullptr && item->number > 9 && SelectedCommand(game, actor) == kUseItemCommand) return;
     if (game.form.Scouting.rect.height != kEntryPanelHeight) return;
     AnnounceChoice(game, actor);
     if (MaySelectFallen(game.actionCode) || game.form.ViewUnder[slot].visible)
