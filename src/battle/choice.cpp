@@ -134,12 +134,21 @@ void RandomiseTarget(Game& game) {
     if (game.actionCode >= kSelfCodes || !IsBattleSlot(actor) || !IsBattleSlot(game.targetSlot)) return;
     if (TurnsOnOwnSide(game, actor)) TurnAgainstOtherSide(game);
     if (KeepsTarget(game)) return;
+    // A step hovers over a member at least once (a side in battle has one), so the first step
+    // announces the choice for all the steps after it.
+    bool announced = false;
     for (int i = 0; i < kTargetTries; ++i) {
         if (i == kOtherSideTry && game.actionCode % 100 == kOtherSideCode)
             TargetKey(game, game.targetSlot, kKey3 - 2 * (game.f.position[game.targetSlot] / 2));
         game.random.reseed();
         const int steps = 1 + RandomIndex(game.random, game.partySize[SideOf(game.targetSlot)] - 1);
-        for (int k = 0; k < steps; ++k) TargetKey(game, game.targetSlot, kKey2);
+        for (int k = 0; k < steps; ++k) {
+            if (announced)
+                StepTargetAnnounced(game, game.targetSlot);
+            else
+                TargetKey(game, game.targetSlot, kKey2);
+            announced = true;
+        }
         if (HasValidMark(game, game.targetSlot)) return;
     }
 }

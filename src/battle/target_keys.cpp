@@ -42,18 +42,18 @@ void JumpToOtherSide(Game& game, SlotIndex slot) {
 
 // Keys 2 and 5: the next (previous) member of the same side that takes a mark; after a full round
 // the mark is back where it started.
-void StepAlongSide(Game& game, SlotIndex slot, int direction) {
+void StepAlongSide(Game& game, SlotIndex slot, int direction, void (*hover)(Game&, SlotIndex) = HoverSlot) {
     const int count = game.partySize[SideOf(slot)];
     const SlotIndex base = SideBase(slot);
     for (int i = 1; i <= count; ++i) {
         WhitenMark(game, slot);
         const SlotIndex candidate = base + static_cast<int>(ModPositive(slot % 3 + direction * i, count));
-        HoverSlot(game, candidate);
+        hover(game, candidate);
         if (Marked(game, candidate)) {
             if (IsOwnWindowActive(game)) FocusPicture(game, candidate);
             return;
         }
-        HoverSlot(game, slot);
+        hover(game, slot);
     }
 }
 
@@ -64,10 +64,20 @@ void BackToCommand(Game& game, SlotIndex slot) {
     BackToChoiceList(game, actor);
 }
 
+// Every key first gives the mark's tail the mark's colour.
+void MatchTail(Game& game, SlotIndex slot) {
+    game.form.CursorTail[slot].foreColour = game.form.Cursor[slot].foreColour;
+}
+
 } // namespace
 
+void StepTargetAnnounced(Game& game, SlotIndex slot) {
+    MatchTail(game, slot);
+    StepAlongSide(game, slot, 1, HoverSlotAnnounced);
+}
+
 void TargetKey(Game& game, SlotIndex slot, int keyCode) {
-    game.form.CursorTail[slot].foreColour = game.form.Cursor[slot].foreColour;
+    MatchTail(game, slot);
     switch (ReduceKey(keyCode)) {
     case kKey0:
         BackToCommand(game, slot);
