@@ -33,9 +33,9 @@ void StartTargetChoice(Game& game, SlotIndex slot) {
     HoverSlot(game, slot);
     const int code = game.actionCode;
     if (code >= 100 && code <= 199)
-        TargetKey(game, slot, 3 - 2 * (slot / 3));
+        TargetKeyAnnounced(game, slot, 3 - 2 * (slot / 3));
     else if (code == 98)
-        TargetKey(game, slot, slot == 0 || slot == 3 ? kKey2 : kKey5);
+        TargetKeyAnnounced(game, slot, slot == 0 || slot == 3 ? kKey2 : kKey5);
 }
 
 bool TurnsOnOwnSide(const Game& game, SlotIndex actor) {
@@ -144,7 +144,7 @@ void RandomiseTarget(Game& game) {
         const int steps = 1 + RandomIndex(game.random, game.partySize[SideOf(game.targetSlot)] - 1);
         for (int k = 0; k < steps; ++k) {
             if (announced)
-                StepTargetAnnounced(game, game.targetSlot);
+                TargetKeyAnnounced(game, game.targetSlot, kKey2);
             else
                 TargetKey(game, game.targetSlot, kKey2);
             announced = true;

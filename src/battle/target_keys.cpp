@@ -24,25 +24,27 @@ void FocusPicture(Game& game, SlotIndex slot) {
     GiveFocus(game, game.form.ViewUnder[slot].visible ? FocusControl::ViewUnder : FocusControl::Mode, slot);
 }
 
+using Hover = void (*)(Game&, SlotIndex);
+
 // Keys 1 and 3: the first member of the other side, counted from the same row, that takes a mark.
-void JumpToOtherSide(Game& game, SlotIndex slot) {
+void JumpToOtherSide(Game& game, SlotIndex slot, Hover hover) {
     WhitenMark(game, slot);
     const int otherBase = 3 * (1 - SideOf(slot));
     for (int i = 0; i <= 3; ++i) {
         const SlotIndex candidate = otherBase + (slot % 3 + i) % 3;
-        HoverSlot(game, candidate);
+        hover(game, candidate);
         if (!IsOwnWindowActive(game)) return;
         if (Marked(game, candidate)) {
             FocusPicture(game, candidate);
             return;
         }
     }
-    HoverSlot(game, slot);
+    hover(game, slot);
 }
 
 // Keys 2 and 5: the next (previous) member of the same side that takes a mark; after a full round
 // the mark is back where it started.
-void StepAlongSide(Game& game, SlotIndex slot, int direction, void (*hover)(Game&, SlotIndex) = HoverSlot) {
+void StepAlongSide(Game& game, SlotIndex slot, int direction, Hover hover) {
     const int count = game.partySize[SideOf(slot)];
     const SlotIndex base = SideBase(slot);
     for (int i = 1; i <= count; ++i) {
@@ -69,30 +71,24 @@ void MatchTail(Game& game, SlotIndex slot) {
     game.form.CursorTail[slot].foreColour = game.form.Cursor[slot].foreColour;
 }
 
-} // namespace
-
-void StepTargetAnnounced(Game& game, SlotIndex slot) {
-    MatchTail(game, slot);
-    StepAlongSide(game, slot, 1, HoverSlotAnnounced);
-}
-
-void TargetKey(Game& game, SlotIndex slot, int keyCode) {
+// The keys move the mark by hovering over the pictures, each hover made by `hover`.
+void Key(Game& game, SlotIndex slot, int keyCode, Hover hover) {
     MatchTail(game, slot);
     switch (ReduceKey(keyCode)) {
     case kKey0:
         BackToCommand(game, slot);
         break;
     case kKey1:
-        if (SideOf(slot) == 1) JumpToOtherSide(game, slot);
+        if (SideOf(slot) == 1) JumpToOtherSide(game, slot, hover);
         break;
     case kKey3:
-        if (SideOf(slot) == 0) JumpToOtherSide(game, slot);
+        if (SideOf(slot) == 0) JumpToOtherSide(game, slot, hover);
         break;
     case kKey2:
-        StepAlongSide(game, slot, 1);
+        StepAlongSide(game, slot, 1, hover);
         break;
     case kKey5:
-        StepAlongSide(game, slot, -1);
+        StepAlongSide(game, slot, -1, hover);
         break;
     case kKeyEnter:
         ClickTarget(game, slot);
@@ -103,6 +99,16 @@ void TargetKey(Game& game, SlotIndex slot, int keyCode) {
     default:
         break;
     }
+}
+
+} // namespace
+
+void TargetKey(Game& game, SlotIndex slot, int keyCode) {
+    Key(game, slot, keyCode, HoverSlot);
+}
+
+void TargetKeyAnnounced(Game& game, SlotIndex slot, int keyCode) {
+    Key(game, slot, keyCode, HoverSlotAnnounced);
 }
 
 } // namespace vk2

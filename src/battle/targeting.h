@@ -43,7 +43,7 @@ void MarkTarget(Game& game, SlotIndex actor, SlotIndex slot);
 // A key typed while slot's picture has the focus: 0 back to the command, 1 and 3 to the other
 // side, 2 and 5 to the next and previous member, Enter to act, Space to pause.
 void TargetKey(Game& game, SlotIndex slot, int keyCode);
-// Key 2 in a run of steps that has announced the choice already (HoverSlotAnnounced).
-void StepTargetAnnounced(Game& game, SlotIndex slot);
+// The same key right after a hover that announced the choice: its hovers are HoverSlotAnnounced.
+void TargetKeyAnnounced(Game& game, SlotIndex slot, int keyCode);
 
 } // namespace vk2
