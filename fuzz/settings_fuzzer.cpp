@@ -1,5 +1,5 @@
 // The settings file on any bytes. Whatever it holds, the game starts with every setting in its
-// range; what it reads saves to a file that reads back without a complaint and saves the same.
+// range; what it reads saves to bytes that read back without a complaint and save the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -64,17 +64,15 @@ void CheckSettings(std::string_view bytes) {
     if (!first.platform.messageBoxes.empty())
         Require(first.game.backgroundPath.empty(), "a background too large to show is dropped");
 
-    const std::string path = ScratchFolder() + "/log.txt";
-    Require(SaveSettings(first.game, path).empty(), "the settings are saved");
-    const std::string saved = ReadScratch(path);
-
+    // The round trip goes through the file's bytes in memory: writing them safely to disk is the
+    // same for any settings, and the disk's time would be most of each run.
+    const std::string saved = SettingsBytes(first.game);
     test::TestGame& second = FreshGame(secondGame);
-    const SettingsOutcome reread = LoadSettings(second.game, path);
+    const SettingsOutcome reread = LoadSettingsBytes(second.game, saved);
     Require(reread.found && reread.error.empty() && reread.ignoredLines.empty(),
             "saved settings read back without a complaint");
     RequireSettingsInRange(second.game, reread);
-    Require(SaveSettings(second.game, path).empty(), "the settings are saved again");
-    Require(ReadScratch(path) == saved, "saved settings read back to the same settings");
+    Require(SettingsBytes(second.game) == saved, "saved settings read back to the same settings");
 }
 
 } // namespace
