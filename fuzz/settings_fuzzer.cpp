@@ -47,18 +47,13 @@ void RequireSettingsInRange(const Game& game, const SettingsOutcome& outcome) {
     Require(game.phase == kPhaseNoBattle, "the game starts idle");
 }
 
-// Each input is checked on the same two games, put back as new first: building a game's form for
-// every input would cost more than the checks.
-test::TestGame& FreshGame(test::TestGame& game) {
-    game.reset();
-    ServePictures(game.platform);
-    return game;
-}
-
 void CheckSettings(std::string_view bytes) {
     static test::TestGame firstGame;
     static test::TestGame secondGame;
-    test::TestGame& first = FreshGame(firstGame);
+    const LentGame lentFirst{firstGame};
+    const LentGame lentSecond{secondGame};
+    test::TestGame& first = lentFirst.t;
+    ServePictures(first.platform);
     const SettingsOutcome outcome = LoadSettingsBytes(first.game, bytes);
     RequireSettingsInRange(first.game, outcome);
     if (!first.platform.messageBoxes.empty())
@@ -67,7 +62,8 @@ void CheckSettings(std::string_view bytes) {
     // The round trip goes through the file's bytes in memory: writing them safely to disk is the
     // same for any settings, and the disk's time would be most of each run.
     const std::string saved = SettingsBytes(first.game);
-    test::TestGame& second = FreshGame(secondGame);
+    test::TestGame& second = lentSecond.t;
+    ServePictures(second.platform);
     const SettingsOutcome reread = LoadSettingsBytes(second.game, saved);
     Require(reread.found && reread.error.empty() && reread.ignoredLines.empty(),
             "saved settings read back without a complaint");
