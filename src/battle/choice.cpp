@@ -33,9 +33,9 @@ void StartTargetChoice(Game& game, SlotIndex slot) {
     HoverSlot(game, slot);
     const int code = game.actionCode;
     if (code >= 100 && code <= 199)
-        TargetKey(game, slot, 3 - 2 * (slot / 3));
+        TargetKeyAnnounced(game, slot, 3 - 2 * (slot / 3));
     else if (code == 98)
-        TargetKey(game, slot, slot == 0 || slot == 3 ? kKey2 : kKey5);
+        TargetKeyAnnounced(game, slot, slot == 0 || slot == 3 ? kKey2 : kKey5);
 }
 
 bool TurnsOnOwnSide(const Game& game, SlotIndex actor) {
@@ -134,12 +134,21 @@ void RandomiseTarget(Game& game) {
     if (game.actionCode >= kSelfCodes || !IsBattleSlot(actor) || !IsBattleSlot(game.targetSlot)) return;
     if (TurnsOnOwnSide(game, actor)) TurnAgainstOtherSide(game);
     if (KeepsTarget(game)) return;
+    // A step hovers over a member at least once (a side in battle has one), so the first step
+    // announces the choice for all the steps after it.
+    bool announced = false;
     for (int i = 0; i < kTargetTries; ++i) {
         if (i == kOtherSideTry && game.actionCode % 100 == kOtherSideCode)
             TargetKey(game, game.targetSlot, kKey3 - 2 * (game.f.position[game.targetSlot] / 2));
         game.random.reseed();
         const int steps = 1 + RandomIndex(game.random, game.partySize[SideOf(game.targetSlot)] - 1);
-        for (int k = 0; k < steps; ++k) TargetKey(game, game.targetSlot, kKey2);
+        for (int k = 0; k < steps; ++k) {
+            if (announced)
+                TargetKeyAnnounced(game, game.targetSlot, kKey2);
+            else
+                TargetKey(game, game.targetSlot, kKey2);
+            announced = true;
+        }
         if (HasValidMark(game, game.targetSlot)) return;
     }
 }

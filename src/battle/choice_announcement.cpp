@@ -43,7 +43,7 @@ void AnnounceChoice(Game& game, SlotIndex actor) {
     const std::string& command = SelectedCommand(game, actor);
     std::string& box = game.form.Message[actor].text;
     const ListBox& items = game.form.Item[actor];
-    if (IsItemCommand(command) && items.selected >= 0)
+    if (items.selected >= 0 && IsItemCommand(command))
         ShowLines(box, {command, items.entries[items.selected].text});
     else
         ShowLines(box, {command});

@@ -52,6 +52,10 @@ void RedirectToDecoy(Game& game, SlotIndex& target) {
 void ResolveOne(Game& game, SlotIndex attacker, SlotIndex target, int power, int flags) {
     if (!RedirectToProtector(game, attacker, target)) RedirectToDecoy(game, target);
     Blow blow{attacker, target, power};
+    blow.attackerWeapon = WeaponNamed(game.f.weapon[attacker]);
+    blow.targetWeapon = WeaponNamed(game.f.weapon[target]);
+    blow.attackerAccessory = AccessoryNamed(game.f.accessory[attacker]);
+    blow.targetAccessory = AccessoryNamed(game.f.accessory[target]);
     if (flags >= kFixedDamage) {
         blow.m = static_cast<float>(power);
     } else {
@@ -135,8 +139,8 @@ void ApplySpellFormula(Game& game, Blow& blow) {
     FighterTable& f = game.f;
     const auto a = static_cast<std::size_t>(blow.attacker);
     const auto t = static_cast<std::size_t>(blow.target);
-    if (Wields(f, blow.attacker, WeaponTrait::StrengthensSpells)) Scale(blow, 1.35);
-    if (Wears(f, blow.attacker, kStrongerSpells)) Scale(blow, 1.55);
+    if (HasTrait(blow.attackerWeapon, WeaponTrait::StrengthensSpells)) Scale(blow, 1.35);
+    if (HasTrait(blow.attackerAccessory, kStrongerSpells)) Scale(blow, 1.55);
     if (f.counter(blow.target, kOilCounter) == 0 && ActionHas(game, kWater))
         f.counter(blow.target, kWetCounter) = 1;
 

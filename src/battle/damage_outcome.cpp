@@ -81,7 +81,7 @@ void AmplifyByField(Game& game, Blow& blow) {
 }
 
 void ShieldUntouchable(Game& game, Blow& blow) {
-    const bool handkerchief = Wears(game.f, blow.target, kDreamDefence) && blow.attacker != blow.target;
+    const bool handkerchief = HasTrait(blow.targetAccessory, kDreamDefence) && blow.attacker != blow.target;
     if (handkerchief || StartsWith(Box(game, blow.target), "的"))
         blow.m = game.f.counter(blow.target, kSleepCounter) != 0 ? kDamageCap : 0.0f;
 }
@@ -89,9 +89,9 @@ void ShieldUntouchable(Game& game, Blow& blow) {
 void ConfuseOrCalm(Game& game, const Blow& blow) {
     if (!IsPhysical(game.actionKind)) return;
     std::uint8_t& confusion = game.f.counter(blow.target, kConfusionCounter);
-    const bool confusing = Wields(game.f, blow.attacker, WeaponTrait::Confuses) ||
+    const bool confusing = HasTrait(blow.attackerWeapon, WeaponTrait::Confuses) ||
                            game.f.counter(blow.attacker, kConfusionCounter) == 2;
-    if (!Wears(game.f, blow.target, kDreamDefence) && confusing) {
+    if (!HasTrait(blow.targetAccessory, kDreamDefence) && confusing) {
         confusion = static_cast<std::uint8_t>(confusion / 2 + 1);
         game.f.statusIconIndex[blow.target] = static_cast<std::uint8_t>(kConfusionCounter - kHiddenCounter);
         game.form.StPic[blow.target].visible = true;
@@ -120,7 +120,7 @@ void ShowResult(Game& game, const Blow& blow) {
 
 void ReturnKarma(Game& game, const Blow& blow) {
     if (blow.attacker == blow.target) return;
-    if (!Wears(game.f, blow.target, kKarmicBeads) && !HasKarma(game.f, blow.target)) return;
+    if (!HasTrait(blow.targetAccessory, kKarmicBeads) && !HasKarma(game.f, blow.target)) return;
     const std::int64_t h = Int(blow.m * 0.5);
     SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) - h));
     AppendLine(game, blow.attacker, "因果応報！");
@@ -157,7 +157,7 @@ std::int64_t ShockByAffinity(std::int64_t s, int affinity) {
 void ShockAttacker(Game& game, const Blow& blow) {
     if (game.f.equippedKind[blow.attacker] == kBowGun) return;
     if (game.f.counter(blow.target, kElectrifiedCounter) != 0 &&
-        !Wields(game.f, blow.attacker, WeaponTrait::Insulated)) {
+        !HasTrait(blow.attackerWeapon, WeaponTrait::Insulated)) {
         PlayEffectAsKind(game, 0, blow.attacker, 14, 5, ElementColour(kThunder), kBlinkMarker, 130);
         const std::int64_t s = ShockByAffinity(Mod(game.f.timeGauge[blow.target], 200) + kShockDamage,
                                                game.f.affinity[blow.attacker][kThunder - 1]);
@@ -185,7 +185,7 @@ void Drain(Game& game, const Blow& blow) {
     std::int64_t h = 0;
     if (IsDrainCommand(SelectedCommand(game, blow.attacker)))
         h = Int(blow.m / std::pow(2.0, halvings));
-    else if (Wields(game.f, blow.attacker, WeaponTrait::DrainsHp) && IsPhysical(game.actionKind) &&
+    else if (HasTrait(blow.attackerWeapon, WeaponTrait::DrainsHp) && IsPhysical(game.actionKind) &&
              !StartsWith(Box(game, blow.attacker), "血肉"))
         h = Int(blow.m / std::pow(2.0, halvings + 1));
     else
@@ -223,9 +223,10 @@ void IgniteOrDouseBomb(Game& game, SlotIndex target) {
 }
 
 // The ice-tempered blade grows sharper with every cold blow its bearer takes.
-void TemperIceBlade(Game& game, SlotIndex target) {
+void TemperIceBlade(Game& game, const Blow& blow) {
+    const SlotIndex target = blow.target;
     std::int16_t& edge = game.f.equipAttack[target];
-    if (!Wields(game.f, target, WeaponTrait::SharpenedByCold) || !ActionHas(game, kCold) || edge >= 1000)
+    if (!HasTrait(blow.targetWeapon, WeaponTrait::SharpenedByCold) || !ActionHas(game, kCold) || edge >= 1000)
         return;
     edge = static_cast<std::int16_t>(edge > 963 ? 999 : edge + 36);
     RecomputeStats(game, target);
@@ -234,7 +235,7 @@ void TemperIceBlade(Game& game, SlotIndex target) {
 
 // The chisel carves the damage off the target's maximum HP.
 void Carve(Game& game, const Blow& blow) {
-    if (!Wields(game.f, blow.attacker, WeaponTrait::CarvesWounds) || !IsPhysical(game.actionKind)) return;
+    if (!HasTrait(blow.attackerWeapon, WeaponTrait::CarvesWounds) || !IsPhysical(game.actionKind)) return;
     if (blow.m < game.f.maxHp[blow.target]) {
         std::int32_t& hpMod = game.f.hpMod[blow.target];
         hpMod = ToInt32(hpMod - static_cast<std::int64_t>(blow.m));
@@ -250,7 +251,7 @@ void SettleDamage(Game& game, Blow& blow) {
     ShowResult(game, blow);
     if (blow.m > 0) ApplyOnHitEffects(game, blow);
     IgniteOrDouseBomb(game, blow.target);
-    TemperIceBlade(game, blow.target);
+    TemperIceBlade(game, blow);
     SetHp(game, blow.target, static_cast<double>(HpOf(game, blow.target)) - blow.m);
     Carve(game, blow);
 }

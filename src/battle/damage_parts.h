@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/accessories.h"
 #include "model/fighter_table.h"
 #include "model/types.h"
+#include "model/weapons.h"
 
 namespace vk2 {
 
@@ -21,6 +23,12 @@ struct Blow {
     // The multiplier, finally the damage; both it and the luck are single precision by design.
     float m = 0;
     float r = 0;
+    // Nothing in a blow changes what the fighters hold or wear, so each is looked up once, as it
+    // starts; nullptr for none.
+    const WeaponCatalogueRow* attackerWeapon = nullptr;
+    const WeaponCatalogueRow* targetWeapon = nullptr;
+    const AccessoryCatalogueRow* attackerAccessory = nullptr;
+    const AccessoryCatalogueRow* targetAccessory = nullptr;
 };
 
 // The most a blow takes in the usual path.

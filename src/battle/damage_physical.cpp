@@ -87,7 +87,7 @@ EffectColours ColoursOfAction(const Game& game) {
 Outcome PresetOutcome(const Game& game, const Blow& blow) {
     if (game.f.counter(blow.target, kHiddenCounter) != 0) return Outcome::Miss;
     const bool huntersAim =
-        Wears(game.f, blow.attacker, kSureShot) && game.f.equippedKind[blow.attacker] == kBowGun;
+        HasTrait(blow.attackerAccessory, kSureShot) && game.f.equippedKind[blow.attacker] == kBowGun;
     if (game.f.counter(blow.attacker, kSureHitCounter) == 1 || huntersAim) return Outcome::SureHit;
     return Outcome::Normal;
 }
@@ -108,15 +108,14 @@ void AddLuckByKind(Blow& blow, int kind, int proficiency) {
 }
 
 void ApplyNamedWeapon(Game& game, Blow& blow, Outcome& outcome) {
-    const std::string& weapon = game.f.weapon[blow.attacker];
-    const WeaponTrait trait = WeaponTraitOf(weapon);
+    const WeaponCatalogueRow* weapon = blow.attackerWeapon;
     const SlotIndex t = blow.target;
-    if (trait == WeaponTrait::TargetsAttack) blow.power = game.f.attack[t];
-    if (trait == WeaponTrait::LuckAgainstWeakened && HpOf(game, blow.target) < 2100)
+    if (HasTrait(weapon, WeaponTrait::TargetsAttack)) blow.power = game.f.attack[t];
+    if (HasTrait(weapon, WeaponTrait::LuckAgainstWeakened) && HpOf(game, blow.target) < 2100)
         blow.r = static_cast<float>(blow.r + 5);
-    const Element broken = ElementBrokenBy(weapon);
+    const Element broken = weapon != nullptr ? weapon->breaks : kNone;
     if (broken != kNone && blow.r > 9 && game.f.element[t] == broken) outcome = Outcome::Critical;
-    if (trait == WeaponTrait::HeavierOnFullBags) Scale(blow, 1 + 0.1 * game.form.Item[t].count());
+    if (HasTrait(weapon, WeaponTrait::HeavierOnFullBags)) Scale(blow, 1 + 0.1 * game.form.Item[t].count());
 }
 
 // High tension makes low luck rolls miss and lowers the bar for a critical.
@@ -134,10 +133,10 @@ bool HitsByChance(const Game& game, const Blow& blow, int allowance) {
 Outcome BlockOrCritical(const Game& game, const Blow& blow, Outcome outcome, int allowance) {
     const bool targetAlert = game.f.counter(blow.target, kSleepCounter) == 0 &&
                              game.f.counter(blow.target, kParalysisCounter) == 0;
-    if (Wields(game.f, blow.target, WeaponTrait::Parries) && Mod(Int(blow.r), 3) == 0 && targetAlert)
+    if (HasTrait(blow.targetWeapon, WeaponTrait::Parries) && Mod(Int(blow.r), 3) == 0 && targetAlert)
         return Outcome::Blocked;
     if (StartsWith(Box(game, blow.attacker), "たた") && outcome == Outcome::Normal) {
-        const double base = Wears(game.f, blow.attacker, kKeenCriticals) ? 13.5 : 16.5;
+        const double base = HasTrait(blow.attackerAccessory, kKeenCriticals) ? 13.5 : 16.5;
         if (blow.r > RoundHalfEven(base - allowance)) return Outcome::Critical;
     }
     return outcome;
@@ -191,7 +190,7 @@ bool ShowOutcome(Game& game, Blow& blow, Outcome outcome, EffectColours colours)
         std::uint8_t& proposition = game.f.counter(blow.attacker, kPropositionCounter);
         if (proposition / 10 == 1) proposition = 20;
         BreakBrainwashing(game, blow.target);
-        if (Wields(game.f, blow.attacker, WeaponTrait::CriticalSweepsSide)) {
+        if (HasTrait(blow.attackerWeapon, WeaponTrait::CriticalSweepsSide)) {
             UnleashWindRush(game, blow);
             return false;
         }
@@ -211,7 +210,7 @@ bool FollowUp(Game& game, Blow& blow, EffectColours colours, bool plain) {
     const std::string& box = Box(game, blow.target);
     const std::string tail = Right(box, 3);
     const auto a = static_cast<std::size_t>(blow.attacker);
-    const bool reckoning = blow.m > 0 && Wields(game.f, blow.attacker, WeaponTrait::Remorse);
+    const bool reckoning = blow.m > 0 && HasTrait(blow.attackerWeapon, WeaponTrait::Remorse);
     if (tail == "一撃！" || tail == "けた。") {
         if (reckoning)
             AdjustTension(game, blow.attacker, game.f.level[a] - 22);
@@ -237,7 +236,7 @@ bool FollowUp(Game& game, Blow& blow, EffectColours colours, bool plain) {
 void ApplyFormula(Game& game, Blow& blow, int proficiency) {
     const auto a = static_cast<std::size_t>(blow.attacker);
     const double divisor =
-        Wields(game.f, blow.attacker, WeaponTrait::IgnoresDefense) ? 124 : game.f.defense[blow.target] + 68;
+        HasTrait(blow.attackerWeapon, WeaponTrait::IgnoresDefense) ? 124 : game.f.defense[blow.target] + 68;
     blow.m = static_cast<float>((game.f.tension[a] / 4.0 + blow.power) * blow.m *
                                 (proficiency + 111 + blow.r) * 8 / divisor);
 }
@@ -250,7 +249,7 @@ void AddCriticalBonus(Game& game, Blow& blow) {
 }
 
 void ApplyPositionAndGuards(Game& game, Blow& blow) {
-    const std::string stance = SelectedCommand(game, blow.target);
+    const std::string& stance = SelectedCommand(game, blow.target);
     for (const Stance& s : kStances)
         if (stance == s.command) Scale(blow, s.factor);
     const int distance = Distance(game, blow);
@@ -263,7 +262,7 @@ void ApplySpecialDamage(Game& game, Blow& blow) {
     const auto a = static_cast<std::size_t>(blow.attacker);
     if (blow.m < 0 && SelectedCommand(game, blow.attacker) == "たたかう" && blow.attacker == blow.target) {
         blow.m = static_cast<float>(-(Mod(game.f.timeGauge[a], 20) + 10) * (game.f.level[a] + 1));
-    } else if (blow.m != 0 && Wields(game.f, blow.attacker, WeaponTrait::Gamble)) {
+    } else if (blow.m != 0 && HasTrait(blow.attackerWeapon, WeaponTrait::Gamble)) {
         // The luck can be negative; the repunit still takes one of its four lengths.
         const auto k = static_cast<std::size_t>(ModPositive(RoundHalfEven(blow.r), 4));
         blow.m = static_cast<float>(game.f.level[a] * kRepunits[k]);
@@ -279,8 +278,8 @@ void StrikeBack(Game& game, const Blow& blow) {
 }
 
 void ChainsawRecoil(Game& game, const Blow& blow) {
-    if (Wears(game.f, blow.attacker, kDreamDefence) ||
-        !Wields(game.f, blow.attacker, WeaponTrait::Backfires) || Mod(HpOf(game, blow.target), 3) != 0)
+    if (HasTrait(blow.attackerAccessory, kDreamDefence) ||
+        !HasTrait(blow.attackerWeapon, WeaponTrait::Backfires) || Mod(HpOf(game, blow.target), 3) != 0)
         return;
     ResolveAttack(game, blow.attacker, blow.attacker, static_cast<int>(Int(blow.m / 8.0)), kFixedDamage);
 }
@@ -308,7 +307,7 @@ bool ApplyPhysicalFormula(Game& game, Blow& blow) {
     outcome = BlockOrCritical(game, blow, outcome, allowance);
     if (!ShowOutcome(game, blow, outcome, colours)) return false;
 
-    if (Wields(game.f, blow.attacker, WeaponTrait::FerriesSleepers) &&
+    if (HasTrait(blow.attackerWeapon, WeaponTrait::FerriesSleepers) &&
         game.f.counter(blow.target, kSleepCounter) != 0)
         blow.m = 0;
     if (!FollowUp(game, blow, colours, plain)) return false;

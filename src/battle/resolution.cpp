@@ -136,7 +136,8 @@ inline constexpr std::uint8_t kTaskBroken = 10;
 
 // The key of the command, or of the used item; a consumable is used up here.
 std::string CommandKey(Game& game, SlotIndex actor) {
-    const std::string command = SelectedCommand(game, actor);
+    // Read in place: only the item list changes below.
+    const std::string& command = SelectedCommand(game, actor);
     ListBox& items = game.form.Item[actor];
     if (command != kUseItemCommand || items.selectedEntry() == nullptr) return Left(command, kKeyLength);
     const auto index = static_cast<std::size_t>(items.selected);

@@ -70,7 +70,11 @@ bool HasFallen(const Game& game, SlotIndex slot) {
     return game.form.HPMP[slot].visible && game.form.ViewFrame[slot].borderStyle == 1;
 }
 
-void HoverSlot(Game& game, SlotIndex slot) {
+namespace {
+
+enum class Announcement : std::uint8_t { Make, Stands };
+
+void Hover(Game& game, SlotIndex slot, Announcement announcement) {
     PlaceScrollBars(game, slot);
     const SlotIndex actor = ActingSlot(game.phase);
     if (!IsBattleSlot(actor) || !IsBattleSlot(slot)) return;
@@ -79,14 +83,23 @@ void HoverSlot(Game& game, SlotIndex slot) {
     game.targetSlot = static_cast<std::int16_t>(slot);
     if (game.actionCode == kNoAction) return BackToChoiceList(game, actor);
     LeaveBackgroundChoice(game);
-    const ListBox& items = game.form.Item[actor];
-    if (items.selected >= 0 && SelectedCommand(game, actor) == kUseItemCommand &&
-        items.entries[items.selected].number > 9)
-        return; // weapons cannot be used as items
+    // Weapons cannot be used as items; the code is looked at before the command's text.
+    const ListEntry* item = game.form.Item[actor].selectedEntry();
+    if (item != nullptr && item->number > 9 && SelectedCommand(game, actor) == kUseItemCommand) return;
     if (game.form.Scouting.rect.height != kEntryPanelHeight) return;
-    AnnounceChoice(game, actor);
+    if (announcement == Announcement::Make) AnnounceChoice(game, actor);
     if (MaySelectFallen(game.actionCode) || game.form.ViewUnder[slot].visible)
         MarkTargetsOf(game, actor, slot);
+}
+
+} // namespace
+
+void HoverSlot(Game& game, SlotIndex slot) {
+    Hover(game, slot, Announcement::Make);
+}
+
+void HoverSlotAnnounced(Game& game, SlotIndex slot) {
+    Hover(game, slot, Announcement::Stands);
 }
 
 void MarkTarget(Game& game, SlotIndex actor, SlotIndex slot) {

@@ -30,6 +30,9 @@ bool HasFallen(const Game& game, SlotIndex slot);
 // places the scroll bars over an oversized picture and, during a turn with a command chosen,
 // marks the targets the command would hit.
 void HoverSlot(Game& game, SlotIndex slot);
+// The same hover in a run of hovers whose first one announced the actor's choice: the announcement
+// stands (nothing in the run writes the actor's box, panel or selection) and is not checked again.
+void HoverSlotAnnounced(Game& game, SlotIndex slot);
 
 // Back to the actor's command (or item) list, its panel shown again.
 void BackToChoiceList(Game& game, SlotIndex actor);
@@ -40,5 +43,7 @@ void MarkTarget(Game& game, SlotIndex actor, SlotIndex slot);
 // A key typed while slot's picture has the focus: 0 back to the command, 1 and 3 to the other
 // side, 2 and 5 to the next and previous member, Enter to act, Space to pause.
 void TargetKey(Game& game, SlotIndex slot, int keyCode);
+// The same key right after a hover that announced the choice: its hovers are HoverSlotAnnounced.
+void TargetKeyAnnounced(Game& game, SlotIndex slot, int keyCode);
 
 } // namespace vk2

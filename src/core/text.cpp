@@ -1,5 +1,8 @@
 #include "core/text.h"
 
+#include <array>
+#include <charconv>
+
 namespace vk2 {
 namespace {
 
@@ -73,7 +76,11 @@ std::string Mid(std::string_view s, std::size_t start, std::size_t n) {
 }
 
 std::string Str(std::int64_t n) {
-    return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
+    // Written once into a buffer: every damage line shows a number, and a joined string costs a copy.
+    std::array<char, 24> digits{' '};
+    char* const first = n >= 0 ? digits.data() + 1 : digits.data();
+    char* const last = std::to_chars(first, digits.data() + digits.size(), n).ptr;
+    return std::string(digits.data(), last);
 }
 
 std::string Num(std::int64_t n) {

@@ -34,7 +34,11 @@ struct MenuBar {
 
     // The item `name`(`index`), or nullptr when there is none. The rules ask by a literal name at
     // every step of a battle, so the digest is worked out inline, where the compiler folds it.
-    MenuItem* find(std::string_view name, int index = -1) { return find(Digest(name, index), name, index); }
+    MenuItem* find(std::string_view name, int index = -1) {
+        const std::uint64_t digest = Digest(name, index);
+        if (MenuItem* item = remembered(digest, name, index)) return item;
+        return find(digest, name, index);
+    }
     const MenuItem* find(std::string_view name, int index = -1) const {
         return const_cast<MenuBar*>(this)->find(name, index);
     }
@@ -68,6 +72,17 @@ struct MenuBar {
 
   private:
     MenuItem* find(std::uint64_t digest, std::string_view name, int index);
+
+    // The item remembered in the digest's own place, checked against the name there: inline, so
+    // that a literal name is compared without a call.
+    MenuItem* remembered(std::uint64_t digest, std::string_view name, int index) {
+        const Place& place = found[digest % kPlaces];
+        if (!place.used || place.digest != digest || place.menu >= menus.size()) return nullptr;
+        std::vector<MenuItem>& items = menus[place.menu].items;
+        if (place.item >= items.size()) return nullptr;
+        MenuItem& item = items[place.item];
+        return item.index == index && item.name == name ? &item : nullptr;
+    }
 };
 
 // The menu bar as the window opens it.

@@ -55,9 +55,13 @@ std::span<const AccessoryCatalogueRow> AccessoryCatalogue() {
     return kAccessories;
 }
 
-bool HasAccessoryTrait(std::string_view name, AccessoryTrait trait) {
+const AccessoryCatalogueRow* AccessoryNamed(std::string_view name) {
     const AccessoryCatalogueRow* row = FindAccessory(name);
-    return row != nullptr && row->name == name && (row->traits & trait) != 0;
+    return row != nullptr && row->name == name ? row : nullptr;
+}
+
+bool HasAccessoryTrait(std::string_view name, AccessoryTrait trait) {
+    return HasTrait(AccessoryNamed(name), trait);
 }
 
 const AccessoryCatalogueRow* FindAccessory(std::string_view name) {

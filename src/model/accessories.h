@@ -42,6 +42,14 @@ std::span<const AccessoryCatalogueRow> AccessoryCatalogue();
 // The catalogue row whose first two characters match those of the name; nullptr when none.
 const AccessoryCatalogueRow* FindAccessory(std::string_view name);
 
+// The catalogue row of the accessory of exactly this name; nullptr when none.
+const AccessoryCatalogueRow* AccessoryNamed(std::string_view name);
+
+// Whether an accessory row (nullptr for none) has the trait.
+inline bool HasTrait(const AccessoryCatalogueRow* row, AccessoryTrait trait) {
+    return row != nullptr && (row->traits & trait) != 0;
+}
+
 // Whether the accessory of exactly this name has the trait.
 bool HasAccessoryTrait(std::string_view name, AccessoryTrait trait);
 // Whether the accessory the fighter in slot s wears has the trait.

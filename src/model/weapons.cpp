@@ -150,14 +150,9 @@ const WeaponCatalogueRow* FindWeapon(std::string_view name) {
     return recent.get(name, LookUpWeapon);
 }
 
-WeaponTrait WeaponTraitOf(std::string_view name) {
+const WeaponCatalogueRow* WeaponNamed(std::string_view name) {
     const WeaponCatalogueRow* row = FindWeapon(name);
-    return row != nullptr && row->name == name ? row->trait : WeaponTrait::None;
-}
-
-Element ElementBrokenBy(std::string_view name) {
-    const WeaponCatalogueRow* row = FindWeapon(name);
-    return row != nullptr && row->name == name ? row->breaks : kNone;
+    return row != nullptr && row->name == name ? row : nullptr;
 }
 
 int WeaponAttack(const WeaponCatalogueRow* row, int wielderElement) {

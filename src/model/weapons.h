@@ -74,14 +74,17 @@ std::string WeaponKey(std::string_view name);
 // The catalogue row of a weapon name (the key decides); nullptr for bare hands and unknown names.
 const WeaponCatalogueRow* FindWeapon(std::string_view name);
 
-// The trait of the weapon of exactly this name; None for bare hands and unknown names.
-WeaponTrait WeaponTraitOf(std::string_view name);
-// The element a lucky blow of the weapon of exactly this name breaks; kNone for none.
-Element ElementBrokenBy(std::string_view name);
+// The catalogue row of the weapon of exactly this name; nullptr for bare hands and unknown names.
+const WeaponCatalogueRow* WeaponNamed(std::string_view name);
+
+// Whether a weapon row (nullptr for none) has the trait; no weapon has the trait None.
+inline bool HasTrait(const WeaponCatalogueRow* row, WeaponTrait trait) {
+    return (row != nullptr ? row->trait : WeaponTrait::None) == trait;
+}
 
 // Whether the weapon the fighter in slot s holds has the trait.
 inline bool Wields(const FighterTable& f, SlotIndex s, WeaponTrait trait) {
-    return WeaponTraitOf(f.weapon[s]) == trait;
+    return HasTrait(WeaponNamed(f.weapon[s]), trait);
 }
 
 // The attack a weapon adds for a wielder of the given element; 0 without a row.

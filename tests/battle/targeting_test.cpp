@@ -230,15 +230,23 @@ TEST_F(TargetingTest, TargetKeysMoveTheMark) {
         {"'1' from the right to the left", 4, '1', false, {0, 10, 0, 0, 0, 0}, {FocusControl::ViewUnder, 1}},
         {"'0' back to the command", 3, '0', false, {0, 0, 0, 0, 0, 0}, {FocusControl::Command, 0}},
     };
+    // A key right after a hover leaves the same form whether its hovers announce the choice again.
     for (const Case& c : cases) {
-        Skirmish b;
-        Game& g = b.game;
-        if (c.fourthFallen) test::Fall(b.game, 4);
-        HoverSlot(g, c.from);
-        g.form.focus = {};
-        TargetKey(g, c.from, c.keyCode);
-        EXPECT_EQ(b.States(), c.expected) << c.what;
-        EXPECT_EQ(g.form.focus, c.focus) << c.what;
+        std::string message;
+        for (auto* key : {TargetKey, TargetKeyAnnounced}) {
+            Skirmish b;
+            Game& g = b.game;
+            if (c.fourthFallen) test::Fall(b.game, 4);
+            HoverSlot(g, c.from);
+            g.form.focus = {};
+            key(g, c.from, c.keyCode);
+            EXPECT_EQ(b.States(), c.expected) << c.what;
+            EXPECT_EQ(g.form.focus, c.focus) << c.what;
+            if (key == TargetKey)
+                message = g.form.Message[0].text;
+            else
+                EXPECT_EQ(g.form.Message[0].text, message) << c.what;
+        }
     }
 }
 

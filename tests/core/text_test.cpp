@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/numbers.h"
 #include "core/text.h"
 
@@ -22,6 +25,8 @@ TEST(Text, FormatsNumbersAsMessagesDo) {
     EXPECT_EQ(Str(12), " 12");
     EXPECT_EQ(Str(0), " 0");
     EXPECT_EQ(Str(-3), "-3");
+    EXPECT_EQ(Str(std::numeric_limits<std::int64_t>::max()), " 9223372036854775807");
+    EXPECT_EQ(Str(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(Num(-3), "-3");
     EXPECT_EQ(Num(1711), "1711");
 }

@@ -49,10 +49,15 @@ TEST(CatalogueLookups, AccessoriesAreFoundAsASearchInTableOrderFindsThem) {
 
 // A trait belongs to the exact name: another name that shares the key is a different weapon.
 TEST(CatalogueLookups, TraitsBelongToTheExactName) {
-    EXPECT_EQ(WeaponTraitOf("竹槍"), WeaponTrait::Insulated);
-    EXPECT_EQ(ElementBrokenBy("竹槍"), kThunder);
-    EXPECT_EQ(WeaponTraitOf("竹槍　"), WeaponTrait::None);
-    EXPECT_EQ(ElementBrokenBy("ロングボウ"), kNone);
+    const WeaponCatalogueRow* spear = WeaponNamed("竹槍");
+    ASSERT_NE(spear, nullptr);
+    EXPECT_TRUE(HasTrait(spear, WeaponTrait::Insulated));
+    EXPECT_EQ(spear->breaks, kThunder);
+    EXPECT_EQ(WeaponNamed("竹槍　"), nullptr);
+    EXPECT_TRUE(HasTrait(WeaponNamed("竹槍　"), WeaponTrait::None));
+    const WeaponCatalogueRow* bow = WeaponNamed("ロングボウ");
+    ASSERT_NE(bow, nullptr);
+    EXPECT_EQ(bow->breaks, kNone);
     EXPECT_TRUE(HasAccessoryTrait("アリスのハンカチ", kDreamDefence));
     EXPECT_TRUE(HasAccessoryTrait("アリスのハンカチ", kDeathCharm));
     EXPECT_TRUE(HasAccessoryTrait("お守り", kDeathCharm));
