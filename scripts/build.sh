@@ -20,5 +20,8 @@ generator=()
 if [ ! -e "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
   generator=(-G Ninja)
 fi
-cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+# Line tables name the file and line of every frame in a backtrace or a sanitizer's report; the
+# variables' full descriptions cost a third of the compile time and are left to a debugging build.
+cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" -j2 ${BUILD_TARGET:+--target "$BUILD_TARGET"}
