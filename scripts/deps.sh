@@ -4,7 +4,7 @@
 # scripts/deps.sh package: also lintian, which scripts/package.sh runs on the package.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins
   libpng-dev libjpeg62-turbo-dev libgif-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg-turbo-progs
