@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,19 +24,34 @@ template <typename T> class KeyIndex {
         entries_.erase(std::unique(entries_.begin(), entries_.end(),
                                    [](const Entry& a, const Entry& b) { return a.first == b.first; }),
                        entries_.end());
+        for (const Entry& e : entries_) heads_.push_back(Head(e.first));
     }
 
     // The value of key; nullptr when the key is not listed.
     const T* find(std::string_view key) const {
-        const auto it =
-            std::lower_bound(entries_.begin(), entries_.end(), key, [](const Entry& e, std::string_view k) {
-                return std::string_view(e.first) < k;
-            });
-        return it != entries_.end() && it->first == key ? &it->second : nullptr;
+        // The search runs over whole numbers; only the keys that share the first eight bytes are
+        // compared as text, and the keys of the game's tables rarely share them.
+        const std::uint64_t head = Head(key);
+        for (auto it = std::lower_bound(heads_.begin(), heads_.end(), head); it != heads_.end() && *it == head;
+             ++it) {
+            const Entry& entry = entries_[static_cast<std::size_t>(it - heads_.begin())];
+            if (entry.first == key) return &entry.second;
+        }
+        return nullptr;
     }
 
   private:
+    // The first eight bytes as one number, the first byte highest, padded with zeros: the numbers
+    // of keys in text order never go down, so a search among them finds where a key must stand.
+    static std::uint64_t Head(std::string_view key) {
+        std::uint64_t head = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        return head;
+    }
+
     std::vector<Entry> entries_;
+    std::vector<std::uint64_t> heads_;
 };
 
 // The last few answers of a lookup that depends on the key alone: the same handful of weapon,

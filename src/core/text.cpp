@@ -55,7 +55,11 @@ std::size_t Len(std::string_view s) {
 }
 
 std::string Left(std::string_view s, std::size_t n) {
-    return std::string(s.substr(0, ByteOffset(s, n)));
+    return std::string(LeftView(s, n));
+}
+
+std::string_view LeftView(std::string_view s, std::size_t n) {
+    return s.substr(0, ByteOffset(s, n));
 }
 
 std::string Right(std::string_view s, std::size_t n) {

@@ -445,7 +445,7 @@ const CommandCatalogueRow* LookUpCommandRow(std::string_view entryText) {
         return std::pair{Index(std::move(entries)), Index(std::move(keys))};
     }();
     if (const CommandCatalogueRow* const* row = index.first.find(entryText)) return *row;
-    const CommandCatalogueRow* const* row = index.second.find(Left(entryText, 2));
+    const CommandCatalogueRow* const* row = index.second.find(LeftView(entryText, 2));
     return row != nullptr ? *row : nullptr;
 }
 
