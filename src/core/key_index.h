@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,24 +31,27 @@ template <typename T> class KeyIndex {
 
     // The value of key; nullptr when the key is not listed.
     const T* find(std::string_view key) const {
-        // The search runs over whole numbers; only the keys that share the first eight bytes are
-        // compared as text, and the keys of the game's tables rarely share them.
+        // The search runs over whole numbers. A key of eight bytes or fewer is all in its number, so
+        // an entry of the same number and length is the key; longer keys are compared as text.
         const std::uint64_t head = Head(key);
         for (auto it = std::lower_bound(heads_.begin(), heads_.end(), head); it != heads_.end() && *it == head;
              ++it) {
             const Entry& entry = entries_[static_cast<std::size_t>(it - heads_.begin())];
-            if (entry.first == key) return &entry.second;
+            if (entry.first.size() == key.size() && (key.size() <= kHeadBytes || entry.first == key))
+                return &entry.second;
         }
         return nullptr;
     }
 
   private:
+    static constexpr std::size_t kHeadBytes = 8;
+
     // The first eight bytes as one number, the first byte highest, padded with zeros: the numbers
     // of keys in text order never go down, so a search among them finds where a key must stand.
     static std::uint64_t Head(std::string_view key) {
         std::uint64_t head = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        if (!key.empty()) std::memcpy(&head, key.data(), std::min(key.size(), kHeadBytes));
+        if constexpr (std::endian::native == std::endian::little) head = __builtin_bswap64(head);
         return head;
     }
 

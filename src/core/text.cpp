@@ -1,5 +1,8 @@
 #include "core/text.h"
 
+#include <array>
+#include <charconv>
+
 namespace vk2 {
 namespace {
 
@@ -16,6 +19,16 @@ std::size_t ByteOffset(std::string_view s, std::size_t index) {
         --index;
     }
     return pos;
+}
+
+// n in decimal, after a blank when asked, written straight into a buffer: a message states a
+// number at every blow.
+std::string Decimal(std::int64_t n, bool blank) {
+    std::array<char, 24> digits{};
+    char* start = digits.data();
+    if (blank) *start++ = ' ';
+    char* end = std::to_chars(start, digits.data() + digits.size(), n).ptr;
+    return std::string(digits.data(), end);
 }
 
 } // namespace
@@ -77,11 +90,11 @@ std::string Mid(std::string_view s, std::size_t start, std::size_t n) {
 }
 
 std::string Str(std::int64_t n) {
-    return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
+    return Decimal(n, n >= 0);
 }
 
 std::string Num(std::int64_t n) {
-    return std::to_string(n);
+    return Decimal(n, false);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
