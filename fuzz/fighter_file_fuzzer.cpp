@@ -126,13 +126,14 @@ void CheckRefusal(const std::string& path) {
 }
 
 // Reads the file into a fresh game's preview, enters it into slot 0 and saves it again: the saved
-// file must read back to the same fighter. The two games serve every input, put back as new first.
+// file must read back to the same fighter. The two games serve every input.
 void CheckReadAndSave(const std::string& path) {
-    static test::TestGame first;
-    static test::TestGame second;
-    first.reset();
-    second.reset();
-    Game& game = first.game;
+    static test::TestGame firstGame;
+    static test::TestGame secondGame;
+    const LentGame lentFirst{firstGame};
+    const LentGame lentSecond{secondGame};
+    test::TestGame& second = lentSecond.t;
+    Game& game = lentFirst.t.game;
     game.f.filePath[kPreviewSlot] = path;
     const FighterFileOutcome outcome = ReadFighterFile(game);
     Require(outcome.kind != FighterFileOutcome::Kind::Refused, "a file the parser takes, the game takes");

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/test_support.h"
+
 namespace vk2::fuzz {
 
 // Aborts with `what` on standard error when `holds` is false.
@@ -18,5 +20,13 @@ const std::string& ScratchFolder();
 std::string WriteScratch(const std::string& name, std::string_view bytes);
 
 std::string ReadScratch(const std::string& path);
+
+// A game kept for every input, lent to one and put back as new when it is done: its form is not
+// laid out anew for each input, and what the input allocated is freed before the input ends, so
+// libFuzzer sees no memory held from one input to the next and has no leak to suspect.
+struct LentGame {
+    test::TestGame& t;
+    ~LentGame() { t.reset(); }
+};
 
 } // namespace vk2::fuzz

@@ -1,5 +1,5 @@
 // The settings file on any bytes. Whatever it holds, the game starts with every setting in its
-// range; what it reads saves to a file that reads back without a complaint and saves the same.
+// range; what it reads saves to bytes that read back without a complaint and save the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -47,34 +47,28 @@ void RequireSettingsInRange(const Game& game, const SettingsOutcome& outcome) {
     Require(game.phase == kPhaseNoBattle, "the game starts idle");
 }
 
-// Each input is checked on the same two games, put back as new first: building a game's form for
-// every input would cost more than the checks.
-test::TestGame& FreshGame(test::TestGame& game) {
-    game.reset();
-    ServePictures(game.platform);
-    return game;
-}
-
 void CheckSettings(std::string_view bytes) {
     static test::TestGame firstGame;
     static test::TestGame secondGame;
-    test::TestGame& first = FreshGame(firstGame);
+    const LentGame lentFirst{firstGame};
+    const LentGame lentSecond{secondGame};
+    test::TestGame& first = lentFirst.t;
+    ServePictures(first.platform);
     const SettingsOutcome outcome = LoadSettingsBytes(first.game, bytes);
     RequireSettingsInRange(first.game, outcome);
     if (!first.platform.messageBoxes.empty())
         Require(first.game.backgroundPath.empty(), "a background too large to show is dropped");
 
-    const std::string path = ScratchFolder() + "/log.txt";
-    Require(SaveSettings(first.game, path).empty(), "the settings are saved");
-    const std::string saved = ReadScratch(path);
-
-    test::TestGame& second = FreshGame(secondGame);
-    const SettingsOutcome reread = LoadSettings(second.game, path);
+    // The round trip goes through the file's bytes in memory: writing them safely to disk is the
+    // same for any settings, and the disk's time would be most of each run.
+    const std::string saved = SettingsBytes(first.game);
+    test::TestGame& second = lentSecond.t;
+    ServePictures(second.platform);
+    const SettingsOutcome reread = LoadSettingsBytes(second.game, saved);
     Require(reread.found && reread.error.empty() && reread.ignoredLines.empty(),
             "saved settings read back without a complaint");
     RequireSettingsInRange(second.game, reread);
-    Require(SaveSettings(second.game, path).empty(), "the settings are saved again");
-    Require(ReadScratch(path) == saved, "saved settings read back to the same settings");
+    Require(SettingsBytes(second.game) == saved, "saved settings read back to the same settings");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "battle/clock.h"
 #include "battle/herb_supply.h"
@@ -238,13 +239,16 @@ void RememberRecentFile(Game& game, const std::string& path) {
     if (recent.count() > kRecentFiles) recent.entries.resize(kRecentFiles);
 }
 
-std::string SaveSettings(const Game& game, const std::string& path) {
+std::string SettingsBytes(const Game& game) {
     std::string text;
     for (const std::string& line : SettingsLines(game)) text += line + std::string(kCrLf);
     text += kCrLf;
-    const Conversion encoded = Utf8ToCp932(text);
-    const std::string bytes = encoded.ok ? encoded.text : std::string(kUtf8Bom) + text;
+    Conversion encoded = Utf8ToCp932(text);
+    return encoded.ok ? std::move(encoded.text) : std::string(kUtf8Bom) + text;
+}
 
+std::string SaveSettings(const Game& game, const std::string& path) {
+    const std::string bytes = SettingsBytes(game);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);

@@ -52,7 +52,11 @@ void RememberRecentFile(Game& game, const std::string& path);
 // The settings file's lines as they would be written, without their line ends.
 std::vector<std::string> SettingsLines(const Game& game);
 
-// Writes the settings to `path` safely (the old file stays whole when writing fails), creating
+// The settings file's bytes: the lines with their ends, in CP932, or in UTF-8 behind a byte-order
+// mark when some line needs it.
+std::string SettingsBytes(const Game& game);
+
+// Writes SettingsBytes to `path` safely (the old file stays whole when writing fails), creating
 // its folder when needed. Returns an empty string on success, otherwise the reason.
 std::string SaveSettings(const Game& game, const std::string& path);
 

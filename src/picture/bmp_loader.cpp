@@ -258,7 +258,10 @@ class RunLengthDecoder {
             int value = 0;
             if (!next(count) || !next(value)) return FailedDecode(kTruncated);
             if (count > 0) {
-                for (int k = 0; k < count; ++k) set(layout_.bits == 8 ? value : Nibble(value, k));
+                if (layout_.bits == 8)
+                    setRun(value, value, count);
+                else
+                    setRun(Nibble(value, 0), Nibble(value, 1), count);
             } else if (value == 0) {
                 finishRows(1);
             } else if (value == 1) {
@@ -292,6 +295,17 @@ class RunLengthDecoder {
             touched_ = true;
         }
         ++x_;
+    }
+
+    // A run of `count` pixels, `first` and `second` taking turns (the two nibbles of 4-bit data;
+    // 8-bit data repeats one index). A run may reach far past the row's end (255 pixels from two
+    // bytes): only the pixels inside the row are written.
+    void setRun(int first, int second, int count) {
+        const int end = std::min(x_ + count, static_cast<int>(row_.size()));
+        touched_ = touched_ || x_ < end;
+        for (int x = x_; x < end; x += 2) row_[static_cast<std::size_t>(x)] = first;
+        for (int x = x_ + 1; x < end; x += 2) row_[static_cast<std::size_t>(x)] = second;
+        x_ += count;
     }
 
     // Literal pixels, padded to a whole number of 16-bit words.

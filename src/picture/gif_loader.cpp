@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <gif_lib.h>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,17 +89,17 @@ int BelievedSide(int screen, int offset, int frame) {
     return screen > 0 ? screen : offset + frame;
 }
 
-// The frame's rows in the order the file stores them.
-std::vector<int> StoredRowOrder(int height, bool interlaced) {
-    std::vector<int> order;
-    if (!interlaced) {
-        for (int y = 0; y < height; ++y) order.push_back(y);
-        return order;
-    }
-    constexpr auto kPasses = std::to_array<std::pair<int, int>>({{0, 8}, {4, 8}, {2, 4}, {1, 2}});
-    for (const auto& [start, step] : kPasses)
-        for (int y = start; y < height; y += step) order.push_back(y);
-    return order;
+struct RowPass {
+    int first;
+    int step;
+};
+
+// The passes over the frame's rows in the order the file stores them: every row in turn, or the
+// four passes of an interlaced frame.
+std::span<const RowPass> StoredRowPasses(bool interlaced) {
+    static constexpr auto kInOrder = std::to_array<RowPass>({{0, 1}});
+    static constexpr auto kInterlaced = std::to_array<RowPass>({{0, 8}, {4, 8}, {2, 4}, {1, 2}});
+    return interlaced ? std::span<const RowPass>(kInterlaced) : std::span<const RowPass>(kInOrder);
 }
 
 } // namespace
@@ -135,38 +136,42 @@ DecodeOutcome DecodeGif(PictureFile& file, RowSink& sink) {
     else if (!fullSize && gif->SColorMap)
         ground = paint(gif->SBackGroundColor);
 
-    // Only the wanted rows are kept, each as RGBA until the frame has painted it.
+    // Only the wanted rows are kept, in one buffer, each as RGBA until the frame has painted it.
     sink.begin(width, height);
+    const std::size_t rowLength = static_cast<std::size_t>(width);
     std::vector<int> slotOfRow(static_cast<std::size_t>(height), -1);
-    std::vector<std::vector<Paint>> kept;
+    std::vector<Paint> kept(sink.rows().size() * rowLength, ground);
     int wantedInFrame = 0;
-    for (const int y : sink.rows()) {
-        slotOfRow[static_cast<std::size_t>(y)] = static_cast<int>(kept.size());
-        kept.emplace_back(static_cast<std::size_t>(width), ground);
+    for (std::size_t slot = 0; slot < sink.rows().size(); ++slot) {
+        const int y = sink.rows()[slot];
+        slotOfRow[static_cast<std::size_t>(y)] = static_cast<int>(slot);
         wantedInFrame += y >= frame.Top && y < frame.Top + frame.Height;
     }
+    const auto keptRow = [&](int y) {
+        return kept.data() + static_cast<std::size_t>(slotOfRow[static_cast<std::size_t>(y)]) * rowLength;
+    };
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
-    for (const int frameRow : StoredRowOrder(frame.Height, frame.Interlace)) {
-        if (wantedInFrame == 0) break;
-        if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) return GifFailure(gif->Error);
-        const int y = frame.Top + frameRow;
-        if (y >= height || slotOfRow[static_cast<std::size_t>(y)] < 0) continue;
-        std::vector<Paint>& row = kept[static_cast<std::size_t>(slotOfRow[static_cast<std::size_t>(y)])];
-        for (int x = 0; x < frame.Width && frame.Left + x < width; ++x)
-            row[static_cast<std::size_t>(frame.Left + x)] = paint(line[static_cast<std::size_t>(x)]);
-        --wantedInFrame;
+    for (const RowPass& pass : StoredRowPasses(frame.Interlace)) {
+        for (int frameRow = pass.first; frameRow < frame.Height && wantedInFrame > 0; frameRow += pass.step) {
+            if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) return GifFailure(gif->Error);
+            const int y = frame.Top + frameRow;
+            if (y >= height || slotOfRow[static_cast<std::size_t>(y)] < 0) continue;
+            Paint* row = keptRow(y);
+            for (int x = 0; x < frame.Width && frame.Left + x < width; ++x)
+                row[frame.Left + x] = paint(line[static_cast<std::size_t>(x)]);
+            --wantedInFrame;
+        }
     }
 
     // A picture whose first frame names a transparent colour shows the button face through it;
     // any other picture is opaque whatever the alpha of its paint.
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
+    std::vector<std::uint8_t> rgb(rowLength * 3);
     for (const int y : sink.rows()) {
-        const std::vector<Paint>& row =
-            kept[static_cast<std::size_t>(slotOfRow[static_cast<std::size_t>(y)])];
+        const Paint* row = keptRow(y);
         if (transparent != kNoTransparency) {
-            CompositeOverButtonFace(&row[0].r, rgb.data(), row.size());
+            CompositeOverButtonFace(&row[0].r, rgb.data(), rowLength);
         } else {
-            for (std::size_t x = 0; x < row.size(); ++x) {
+            for (std::size_t x = 0; x < rowLength; ++x) {
                 rgb[3 * x] = row[x].r;
                 rgb[3 * x + 1] = row[x].g;
                 rgb[3 * x + 2] = row[x].b;

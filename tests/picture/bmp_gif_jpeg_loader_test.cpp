@@ -279,6 +279,40 @@ TEST(BmpGifJpegLoaders, PixelsRunLengthDataNeverSetsShowTheButtonFace) {
                                                       Rgb(10, 20, 30), kButtonFace, kButtonFace}));
 }
 
+// A run reaching past the row's end fills the row and no more; what follows on that row is lost.
+TEST(BmpGifJpegLoaders, RunLengthRunsStopAtTheRowsEnd) {
+    const std::vector<Colour> palette = {Rgb(10, 20, 30), Rgb(200, 100, 0), Rgb(0, 90, 250)};
+    const struct {
+        const char* name;
+        std::uint16_t bits;
+        std::uint32_t compression;
+        std::vector<std::uint8_t> data;
+        std::vector<Colour> pixels;
+    } cases[] = {
+        // 200 pixels of index 1, a literal pixel of index 2 past the end, the end of the picture
+        {"8-bit",
+         8,
+         1,
+         {200, 1, 0, 3, 2, 2, 2, 0, 0, 1},
+         {Rgb(200, 100, 0), Rgb(200, 100, 0), Rgb(200, 100, 0)}},
+        // 255 pixels of indices 1 and 2 in turn, then a run of index 0 past the end
+        {"4-bit", 4, 2, {255, 0x12, 4, 0x00, 0, 1}, {Rgb(200, 100, 0), Rgb(0, 90, 250), Rgb(200, 100, 0)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        test::WriteBmp(dir.file("runs.bmp"), {.width = 3,
+                                              .height = 1,
+                                              .bits = c.bits,
+                                              .compression = c.compression,
+                                              .palette = palette,
+                                              .data = c.data});
+        const DisplayPicture picture = LoadDisplayPicture(dir.file("runs.bmp"));
+        ASSERT_EQ(picture.status, Status::Ok) << picture.error;
+        EXPECT_EQ(PixelsOf(picture), c.pixels);
+    }
+}
+
 // The first frame lies on the logical screen as the window has always shown it: the rest of the
 // screen in the background colour, or see-through when the frame names a transparent colour.
 TEST(BmpGifJpegLoaders, GifPixelsAreThoseQtShows) {
