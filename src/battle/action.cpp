@@ -1,6 +1,5 @@
 #include "battle/action.h"
 
-
 namespace vk2 {
 
 ActionHandler FindHandler(std::span<const std::span<const KeyHandler>> families, std::string_view key) {
@@ -21,7 +20,8 @@ std::vector<KeyIndex<ActionHandler>::Entry> AllRows(std::span<const std::span<co
 
 } // namespace
 
-HandlerIndex::HandlerIndex(std::span<const std::span<const KeyHandler>> families) : rows_(AllRows(families)) {}
+HandlerIndex::HandlerIndex(std::span<const std::span<const KeyHandler>> families)
+    : rows_(AllRows(families)) {}
 
 ActionHandler HandlerIndex::find(std::string_view key) const {
     const ActionHandler* handler = rows_.find(key);

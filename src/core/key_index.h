@@ -34,8 +34,8 @@ template <typename T> class KeyIndex {
         // The search runs over whole numbers. A key of eight bytes or fewer is all in its number, so
         // an entry of the same number and length is the key; longer keys are compared as text.
         const std::uint64_t head = Head(key);
-        for (auto it = std::lower_bound(heads_.begin(), heads_.end(), head); it != heads_.end() && *it == head;
-             ++it) {
+        for (auto it = std::lower_bound(heads_.begin(), heads_.end(), head);
+             it != heads_.end() && *it == head; ++it) {
             const Entry& entry = entries_[static_cast<std::size_t>(it - heads_.begin())];
             if (entry.first.size() == key.size() && (key.size() <= kHeadBytes || entry.first == key))
                 return &entry.second;

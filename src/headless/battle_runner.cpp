@@ -138,12 +138,14 @@ std::string BattleRunner::Table::enter(const BattleSetup& setup, AnalysedPicture
     game.reset();
     if (MenuItem* booty = game.form.menus.find("mnuBooty")) booty->checked = setup.booty;
     for (const auto& [pictures, side] : {std::pair{&setup.left, 0}, std::pair{&setup.right, 1}}) {
-        if (std::string problem = EnterSide(game, *pictures, side, analysed); !problem.empty()) return problem;
+        if (std::string problem = EnterSide(game, *pictures, side, analysed); !problem.empty())
+            return problem;
     }
     // Fighter files are read anew for every battle (a battle may save them), so only pictures, each
     // analysed once, enter the same way every time.
     const auto pictures = [](const std::vector<std::string>& paths) {
-        return std::none_of(paths.begin(), paths.end(), [](const std::string& p) { return IsFighterFile(p); });
+        return std::none_of(paths.begin(), paths.end(),
+                            [](const std::string& p) { return IsFighterFile(p); });
     };
     const bool repeatable = analysed != nullptr && platform.dealings() == dealingsBefore &&
                             random.state() == std::optional(setup.seed) && pictures(setup.left) &&
