@@ -1,7 +1,5 @@
 #include "battle/action.h"
 
-#include <algorithm>
-
 namespace vk2 {
 
 ActionHandler FindHandler(std::span<const std::span<const KeyHandler>> families, std::string_view key) {
@@ -11,18 +9,23 @@ ActionHandler FindHandler(std::span<const std::span<const KeyHandler>> families,
     return nullptr;
 }
 
-HandlerIndex::HandlerIndex(std::span<const std::span<const KeyHandler>> families) {
-    for (const auto& family : families) rows_.insert(rows_.end(), family.begin(), family.end());
-    const auto byKey = [](const KeyHandler& a, const KeyHandler& b) { return a.key < b.key; };
-    std::stable_sort(rows_.begin(), rows_.end(), byKey);
-    const auto sameKey = [](const KeyHandler& a, const KeyHandler& b) { return a.key == b.key; };
-    rows_.erase(std::unique(rows_.begin(), rows_.end(), sameKey), rows_.end());
+namespace {
+
+std::vector<KeyIndex<ActionHandler>::Entry> AllRows(std::span<const std::span<const KeyHandler>> families) {
+    std::vector<KeyIndex<ActionHandler>::Entry> rows;
+    for (const auto& family : families)
+        for (const KeyHandler& row : family) rows.emplace_back(row.key, row.handler);
+    return rows;
 }
 
+} // namespace
+
+HandlerIndex::HandlerIndex(std::span<const std::span<const KeyHandler>> families)
+    : rows_(AllRows(families)) {}
+
 ActionHandler HandlerIndex::find(std::string_view key) const {
-    const auto it = std::lower_bound(rows_.begin(), rows_.end(), key,
-                                     [](const KeyHandler& row, std::string_view k) { return row.key < k; });
-    return it != rows_.end() && it->key == key ? it->handler : nullptr;
+    const ActionHandler* handler = rows_.find(key);
+    return handler != nullptr ? *handler : nullptr;
 }
 
 } // namespace vk2

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/key_index.h"
 #include "model/fighter_table.h"
 
 namespace vk2 {
@@ -39,7 +40,7 @@ class HandlerIndex {
     ActionHandler find(std::string_view key) const;
 
   private:
-    std::vector<KeyHandler> rows_;
+    KeyIndex<ActionHandler> rows_;
 };
 
 } // namespace vk2

@@ -34,6 +34,8 @@ class ScriptPlatform final : public headless::HeadlessPlatform {
 
     void pause(int ms) override;
     void playSound(int number) override { sounds_.push_back(number); }
+    // A script keeps the lines shown at every pause and every sound played.
+    bool showsAndKeepsNothing() const override { return false; }
     std::string musicCommand(const std::string& command) override;
 
     // The answer the music device gives to exactly this command from now on (empty by default).

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,19 +26,37 @@ template <typename T> class KeyIndex {
         entries_.erase(std::unique(entries_.begin(), entries_.end(),
                                    [](const Entry& a, const Entry& b) { return a.first == b.first; }),
                        entries_.end());
+        for (const Entry& e : entries_) heads_.push_back(Head(e.first));
     }
 
     // The value of key; nullptr when the key is not listed.
     const T* find(std::string_view key) const {
-        const auto it =
-            std::lower_bound(entries_.begin(), entries_.end(), key, [](const Entry& e, std::string_view k) {
-                return std::string_view(e.first) < k;
-            });
-        return it != entries_.end() && it->first == key ? &it->second : nullptr;
+        // The search runs over whole numbers. A key of eight bytes or fewer is all in its number, so
+        // an entry of the same number and length is the key; longer keys are compared as text.
+        const std::uint64_t head = Head(key);
+        for (auto it = std::lower_bound(heads_.begin(), heads_.end(), head);
+             it != heads_.end() && *it == head; ++it) {
+            const Entry& entry = entries_[static_cast<std::size_t>(it - heads_.begin())];
+            if (entry.first.size() == key.size() && (key.size() <= kHeadBytes || entry.first == key))
+                return &entry.second;
+        }
+        return nullptr;
     }
 
   private:
+    static constexpr std::size_t kHeadBytes = 8;
+
+    // The first eight bytes as one number, the first byte highest, padded with zeros: the numbers
+    // of keys in text order never go down, so a search among them finds where a key must stand.
+    static std::uint64_t Head(std::string_view key) {
+        std::uint64_t head = 0;
+        if (!key.empty()) std::memcpy(&head, key.data(), std::min(key.size(), kHeadBytes));
+        if constexpr (std::endian::native == std::endian::little) head = __builtin_bswap64(head);
+        return head;
+    }
+
     std::vector<Entry> entries_;
+    std::vector<std::uint64_t> heads_;
 };
 
 // The last few answers of a lookup that depends on the key alone: the same handful of weapon,

@@ -50,10 +50,12 @@ struct ListBox {
     // The selected entry's text, empty when there is none. It is read at every step of a turn, so
     // it is not copied: a caller that changes the list keeps its own copy.
     const std::string& selectedText() const {
-        static const std::string kNothing;
         const ListEntry* entry = selectedEntry();
-        return entry != nullptr ? entry->text : kNothing;
+        return entry != nullptr ? entry->text : kNoText;
     }
+    // What selectedText gives when nothing is selected; made before main, so reading it costs no
+    // check that it has been made.
+    inline static const std::string kNoText{};
 };
 
 } // namespace vk2

@@ -61,6 +61,10 @@ class Platform {
     // Shows a modal message box and returns the button pressed. Headless: declined at once.
     virtual MessageAnswer messageBox(const MessageRequest& box) { return DeclinedAnswer(box.buttons); }
     virtual bool isOwnWindowActive() { return true; }
+    // Whether pauses, repaints, sounds and music commands show and play nothing and are kept
+    // nowhere, and music commands and isOwnWindowActive always give the same answers: play that
+    // asks only these of the outside world then depends on the game alone.
+    virtual bool showsAndKeepsNothing() const { return false; }
     // Long work (a search through a folder) reports after each of `total` steps that `done` are
     // finished, so the window can show how far it is and keep painting; the answer is false when
     // the player asked to stop the work there.

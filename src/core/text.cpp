@@ -21,6 +21,16 @@ std::size_t ByteOffset(std::string_view s, std::size_t index) {
     return pos;
 }
 
+// n in decimal, after a blank when asked, written straight into a buffer: a message states a
+// number at every blow.
+std::string Decimal(std::int64_t n, bool blank) {
+    std::array<char, 24> digits{};
+    char* start = digits.data();
+    if (blank) *start++ = ' ';
+    char* end = std::to_chars(start, digits.data() + digits.size(), n).ptr;
+    return std::string(digits.data(), end);
+}
+
 } // namespace
 
 std::size_t Utf8SequenceLength(std::string_view text) {
@@ -58,7 +68,11 @@ std::size_t Len(std::string_view s) {
 }
 
 std::string Left(std::string_view s, std::size_t n) {
-    return std::string(s.substr(0, ByteOffset(s, n)));
+    return std::string(LeftView(s, n));
+}
+
+std::string_view LeftView(std::string_view s, std::size_t n) {
+    return s.substr(0, ByteOffset(s, n));
 }
 
 std::string Right(std::string_view s, std::size_t n) {
@@ -76,15 +90,11 @@ std::string Mid(std::string_view s, std::size_t start, std::size_t n) {
 }
 
 std::string Str(std::int64_t n) {
-    // Written once into a buffer: every damage line shows a number, and a joined string costs a copy.
-    std::array<char, 24> digits{' '};
-    char* const first = n >= 0 ? digits.data() + 1 : digits.data();
-    char* const last = std::to_chars(first, digits.data() + digits.size(), n).ptr;
-    return std::string(digits.data(), last);
+    return Decimal(n, n >= 0);
 }
 
 std::string Num(std::int64_t n) {
-    return std::to_string(n);
+    return Decimal(n, false);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {

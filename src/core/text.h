@@ -12,6 +12,8 @@ namespace vk2 {
 std::size_t Len(std::string_view s);
 // The first n characters.
 std::string Left(std::string_view s, std::size_t n);
+// The first n characters, without a copy: the keys that lookups take at every step.
+std::string_view LeftView(std::string_view s, std::size_t n);
 // The last n characters.
 std::string Right(std::string_view s, std::size_t n);
 // n characters starting at character `start` (1-based, as the rules count); the rest when n is omitted.

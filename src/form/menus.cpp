@@ -44,10 +44,10 @@ std::vector<MenuItem> MusicItems() {
 MenuItem* MenuBar::find(std::uint64_t digest, std::string_view name, int index) {
     // The first slot from the digest's own that holds this digest or nothing yet.
     std::size_t slot = digest % kPlaces;
-    for (std::size_t probes = 1; found[slot].used && found[slot].digest != digest && probes < kPlaces;
-         ++probes)
+    for (std::size_t probes = 1;
+         found.table[slot].used && found.table[slot].digest != digest && probes < kPlaces; ++probes)
         slot = (slot + 1) % kPlaces;
-    Place& place = found[slot];
+    Place& place = found.table[slot];
     if (place.used && place.digest == digest && place.menu < menus.size() &&
         place.item < menus[place.menu].items.size()) {
         MenuItem& item = menus[place.menu].items[place.item];

@@ -59,7 +59,15 @@ struct MenuBar {
     };
     // Four times the bar's items, so that a probe rarely passes more than one other item.
     static constexpr std::size_t kPlaces = 512;
-    std::array<Place, kPlaces> found{};
+    // Since every place is checked before it is trusted, a bar given another bar's items keeps
+    // the places it found: a game put back as new between battles copies no table of places.
+    struct Places {
+        std::array<Place, kPlaces> table{};
+        Places() = default;
+        Places(const Places&) = default;
+        Places& operator=(const Places&) { return *this; }
+    };
+    Places found{};
 
     // FNV-1a over the name and the index: where an item stood is looked up by this number. The loop
     // is unrolled so that, for a literal name, the compiler folds the whole digest to a constant.

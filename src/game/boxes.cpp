@@ -20,9 +20,8 @@ void WriteCorrected(TextBox& box, double value, std::int64_t maximum) {
 
 } // namespace
 
-std::int64_t BoxValue(const TextBox& box) {
+std::int64_t ReadBoxValue(const TextBox& box) {
     constexpr double kLimit = 1e15; // far beyond any HP or MP, well inside a whole number
-    if (box.text == box.readText) return box.readValue;
     const std::string_view text = box.text;
     const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
     double value = 0;
@@ -30,14 +29,6 @@ std::int64_t BoxValue(const TextBox& box) {
     box.readText = box.text;
     box.readValue = Int(std::clamp(value, -kLimit, kLimit));
     return box.readValue;
-}
-
-std::int64_t HpOf(const Game& game, SlotIndex slot) {
-    return BoxValue(game.form.HP[slot]);
-}
-
-std::int64_t MpOf(const Game& game, SlotIndex slot) {
-    return BoxValue(game.form.MP[slot]);
 }
 
 void SetHp(Game& game, SlotIndex slot, double value) {

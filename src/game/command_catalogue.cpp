@@ -1,6 +1,7 @@
 #include "game/command_catalogue.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "core/key_index.h"
@@ -356,9 +357,9 @@ constexpr CommandCatalogueRow kCatalogue[] = {
 };
 // clang-format on
 
-std::string TrimSpaces(const std::string& s) {
+std::string_view TrimSpaces(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
@@ -429,24 +430,35 @@ void ApplyRow(Game& game, SlotIndex slot, const CommandCatalogueRow& row) {
     SetElements(game, slot, row);
 }
 
+// The rows an entry's first two characters lead to: the row of that key, and the rows that each
+// describe one whole entry beginning with them, which win over the key's row.
+struct RowsOfKey {
+    const CommandCatalogueRow* keyRow = nullptr;
+    std::vector<const CommandCatalogueRow*> wholeEntryRows;
+};
+
 const CommandCatalogueRow* LookUpCommandRow(std::string_view entryText) {
-    // Every description looks a row up; the whole-entry rows and the key rows are indexed once.
-    using Index = KeyIndex<const CommandCatalogueRow*>;
-    static const std::pair<Index, Index> index = [] {
-        std::vector<Index::Entry> entries;
-        std::vector<Index::Entry> keys;
+    // Every description looks a row up: one search by the key, indexed once.
+    static const KeyIndex<RowsOfKey> index = [] {
+        std::map<std::string, RowsOfKey, std::less<>> byKey;
         for (const CommandCatalogueRow& row : kCatalogue) {
             if (!row.entry.empty()) {
-                entries.emplace_back(row.entry, &row);
+                byKey[std::string(LeftView(row.entry, 2))].wholeEntryRows.push_back(&row);
                 continue;
             }
-            for (std::string_view key : row.keys) keys.emplace_back(key, &row);
+            // The unused keys are empty too: an empty entry takes the first row, as it always has.
+            for (std::string_view key : row.keys) {
+                RowsOfKey& rows = byKey[std::string(key)];
+                if (rows.keyRow == nullptr) rows.keyRow = &row;
+            }
         }
-        return std::pair{Index(std::move(entries)), Index(std::move(keys))};
+        return KeyIndex<RowsOfKey>(std::vector<KeyIndex<RowsOfKey>::Entry>(byKey.begin(), byKey.end()));
     }();
-    if (const CommandCatalogueRow* const* row = index.first.find(entryText)) return *row;
-    const CommandCatalogueRow* const* row = index.second.find(Left(entryText, 2));
-    return row != nullptr ? *row : nullptr;
+    const RowsOfKey* rows = index.find(LeftView(entryText, 2));
+    if (rows == nullptr) return nullptr;
+    for (const CommandCatalogueRow* row : rows->wholeEntryRows)
+        if (row->entry == entryText) return row;
+    return rows->keyRow;
 }
 
 } // namespace
@@ -470,8 +482,7 @@ std::span<const CommandCatalogueRow> CommandCatalogue() {
 }
 
 const CommandCatalogueRow* FindCommandRow(std::string_view entryText) {
-    static thread_local RecentAnswers<const CommandCatalogueRow*> recent;
-    return recent.get(entryText, LookUpCommandRow);
+    return LookUpCommandRow(entryText);
 }
 
 void ShowCommandDescription(Game& game, SlotIndex slot) {

@@ -115,7 +115,7 @@ std::span<const ItemDescriptionRow> ItemDescriptions() {
 }
 
 const ItemDescriptionRow* FindItemDescription(std::string_view entryText) {
-    const std::string key = Left(entryText, 2);
+    const std::string_view key = LeftView(entryText, 2);
     const auto it = std::find_if(std::begin(kItemDescriptions), std::end(kItemDescriptions),
                                  [&](const ItemDescriptionRow& row) { return row.key == key; });
     return it == std::end(kItemDescriptions) ? nullptr : it;

@@ -60,7 +60,7 @@ std::int64_t SummonCost(const Game& game, SlotIndex slot) {
 
 // The cost before the broom and the field effect.
 std::int64_t EntryCost(const Game& game, SlotIndex slot, const ListEntry& entry) {
-    const std::string key = Left(entry.text, 2);
+    const std::string_view key = LeftView(entry.text, 2);
     if (AccessoryMakesItCheap(game.f.accessory[slot], key, entry.text)) return kCheapCost;
     if (key == kSummonCommand) return SummonCost(game, slot);
     if (key == kItemCountAttackKey) return ItemCountAttackMp(game, slot);

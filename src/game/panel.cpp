@@ -45,10 +45,6 @@ int ReduceKey(int keyCode) {
     return static_cast<int>(ModPositive(keyCode, 48));
 }
 
-const std::string& SelectedCommand(const Game& game, SlotIndex slot) {
-    return game.form.Command[slot].selectedText();
-}
-
 bool IsItemCommand(std::string_view command) {
     static constexpr auto kItemCommands = std::to_array<std::string_view>(
         {kUseItemCommand, kHandItemCommand, "ゾロアスター", "黒ミサ", "ぼったくり"});

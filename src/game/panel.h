@@ -8,10 +8,9 @@
 
 #include "core/slots.h"
 #include "form/form.h"
+#include "game/game.h"
 
 namespace vk2 {
-
-struct Game;
 
 // Key values after the reduction modulo 48.
 enum KeyValue : int {
@@ -34,8 +33,11 @@ inline constexpr int kBackgroundChoiceHeight = 224;
 // The caption of WinCh while the panel shows the status sheet (a click brings the commands back).
 inline constexpr std::string_view kShowCommandsCaption = "ｺﾏﾝﾄﾞ選択";
 
-// The text of the slot's selected command, empty when none is selected.
-const std::string& SelectedCommand(const Game& game, SlotIndex slot);
+// The text of the slot's selected command, empty when none is selected. The rules ask at every
+// step of a turn, so it is read in place.
+inline const std::string& SelectedCommand(const Game& game, SlotIndex slot) {
+    return game.form.Command[slot].selectedText();
+}
 
 // The commands that go on to choose an item from the item list.
 bool IsItemCommand(std::string_view command);

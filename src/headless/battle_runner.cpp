@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "battle/clock.h"
 #include "battle/recovery.h"
@@ -98,6 +99,22 @@ void AnalysedPictures::store(const std::string& path, const Game& game) {
     candidates_[path] = std::move(candidate);
 }
 
+// The game as it stood once both sides were entered. Entering the same pictures from the same
+// analyses again gives the same game whenever the entry drew no random number and turned to the
+// outside world for nothing that shows, is kept or may be answered otherwise: the next battle of a
+// run then starts from this copy.
+struct EnteredSides {
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    bool booty = true;
+    const AnalysedPictures* analysed = nullptr;
+    GameState state;
+
+    bool enters(const BattleSetup& setup, const AnalysedPictures* from) const {
+        return from == analysed && setup.booty == booty && setup.left == left && setup.right == right;
+    }
+};
+
 // The game a runner plays on, with the platform that reads its boxes and its random source.
 struct BattleRunner::Table {
     // A battle without a window: nobody watches its hit animations.
@@ -105,7 +122,40 @@ struct BattleRunner::Table {
     TurnCapture platform;
     SeededRandom random{1};
     Game game{platform, random};
+    std::optional<EnteredSides> entered;
+
+    // Enters both sides on a game put back as new; returns a problem text, empty when every picture
+    // was entered.
+    std::string enter(const BattleSetup& setup, AnalysedPictures* analysed);
 };
+
+std::string BattleRunner::Table::enter(const BattleSetup& setup, AnalysedPictures* analysed) {
+    if (entered && entered->enters(setup, analysed)) {
+        static_cast<GameState&>(game) = entered->state;
+        return {};
+    }
+    const std::uint64_t dealingsBefore = platform.dealings();
+    game.reset();
+    if (MenuItem* booty = game.form.menus.find("mnuBooty")) booty->checked = setup.booty;
+    for (const auto& [pictures, side] : {std::pair{&setup.left, 0}, std::pair{&setup.right, 1}}) {
+        if (std::string problem = EnterSide(game, *pictures, side, analysed); !problem.empty())
+            return problem;
+    }
+    // Fighter files are read anew for every battle (a battle may save them), so only pictures, each
+    // analysed once, enter the same way every time.
+    const auto pictures = [](const std::vector<std::string>& paths) {
+        return std::none_of(paths.begin(), paths.end(),
+                            [](const std::string& p) { return IsFighterFile(p); });
+    };
+    const bool repeatable = analysed != nullptr && platform.dealings() == dealingsBefore &&
+                            random.state() == std::optional(setup.seed) && pictures(setup.left) &&
+                            pictures(setup.right);
+    if (repeatable)
+        entered = EnteredSides{setup.left, setup.right, setup.booty, analysed, game};
+    else
+        entered.reset();
+    return {};
+}
 
 BattleRunner::BattleRunner(Platform& files) : table_(std::make_unique<Table>(files)) {}
 BattleRunner::~BattleRunner() = default;
@@ -121,13 +171,9 @@ BattleResult BattleRunner::play(const BattleSetup& setup, const BattleObserver& 
     Game& game = table_->game;
     platform.detach();
     table_->random = SeededRandom(setup.seed);
-    game.reset();
-    if (MenuItem* booty = game.form.menus.find("mnuBooty")) booty->checked = setup.booty;
-    for (const auto& [pictures, side] : {std::pair{&setup.left, 0}, std::pair{&setup.right, 1}}) {
-        if (std::string problem = EnterSide(game, *pictures, side, analysed); !problem.empty()) {
-            result.problem = std::move(problem);
-            return result;
-        }
+    if (std::string problem = table_->enter(setup, analysed); !problem.empty()) {
+        result.problem = std::move(problem);
+        return result;
     }
     // The boxes are read only for someone who reads the turns: a run that only counts endings (a
     // league, a benchmark) plays without them.

@@ -14,6 +14,9 @@ class HeadlessPlatform : public Platform {
     LoadedPicture loadPicture(const std::string& path) override;
     DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) override;
     MessageAnswer messageBox(const MessageRequest& box) override;
+    // No window and no music device: pauses return at once, nothing is shown or played, music
+    // commands have no answer, and the game's window is always the active one.
+    bool showsAndKeepsNothing() const override { return true; }
     // The picture loaders keep no state between calls: a search reads on DefaultWorkers() threads.
     PictureWorkers pictureWorkers() override;
 

@@ -30,6 +30,16 @@ void TurnCapture::noteActor() {
     if (IsBattleSlot(current_.target)) current_.targetName = nameOf(current_.target);
 }
 
+void TurnCapture::addLine(SlotIndex slot, std::string_view text) {
+    std::string line;
+    if (!spareTexts_.empty()) {
+        line = std::move(spareTexts_.back());
+        spareTexts_.pop_back();
+    }
+    line.assign(text);
+    current_.lines.emplace_back(slot, std::move(line));
+}
+
 void TurnCapture::capture() {
     if (game_ == nullptr) return;
     noteActor();
@@ -44,7 +54,7 @@ void TurnCapture::capture() {
         while (from < fresh.size()) {
             std::size_t end = fresh.find(kCrLf, from);
             if (end == std::string::npos) end = fresh.size();
-            if (end > from) current_.lines.emplace_back(s, std::string(fresh.substr(from, end - from)));
+            if (end > from) addLine(s, fresh.substr(from, end - from));
             from = end + kCrLf.size();
         }
         seen = text;

@@ -45,7 +45,7 @@ const AccessoryCatalogueRow* LookUpAccessory(std::string_view name) {
         for (const AccessoryCatalogueRow& row : kAccessories) keys.emplace_back(Left(row.name, 2), &row);
         return KeyIndex<const AccessoryCatalogueRow*>(std::move(keys));
     }();
-    const AccessoryCatalogueRow* const* found = byKey.find(Left(name, 2));
+    const AccessoryCatalogueRow* const* found = byKey.find(LeftView(name, 2));
     return found != nullptr ? *found : nullptr;
 }
 
