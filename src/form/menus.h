@@ -84,7 +84,7 @@ struct MenuBar {
     // The item remembered in the digest's own place, checked against the name there: inline, so
     // that a literal name is compared without a call.
     MenuItem* remembered(std::uint64_t digest, std::string_view name, int index) {
-        const Place& place = found[digest % kPlaces];
+        const Place& place = found.table[digest % kPlaces];
         if (!place.used || place.digest != digest || place.menu >= menus.size()) return nullptr;
         std::vector<MenuItem>& items = menus[place.menu].items;
         if (place.item >= items.size()) return nullptr;
