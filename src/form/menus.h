@@ -20,6 +20,7 @@ struct MenuItem {
     bool checked = false;
     bool enabled = true;
     bool isSeparator() const { return caption == "-"; }
+    bool operator==(const MenuItem&) const = default;
 };
 
 struct Menu {
@@ -27,10 +28,22 @@ struct Menu {
     std::string caption;
     std::vector<MenuItem> items; // empty for a top-level item that acts itself ("ポーズ")
     bool enabled = true;
+    bool operator==(const Menu&) const = default;
 };
 
 struct MenuBar {
     std::vector<Menu> menus;
+
+    MenuBar() = default;
+    MenuBar(const MenuBar&) = default;
+    MenuBar(MenuBar&&) = default;
+    MenuBar& operator=(MenuBar&&) = default;
+    // A game put back as new between battles gets the menus it started with, which a battle seldom
+    // changes: comparing them costs half of copying them.
+    MenuBar& operator=(const MenuBar& other) {
+        if (menus != other.menus) menus = other.menus;
+        return *this;
+    }
 
     // The item `name`(`index`), or nullptr when there is none. The rules ask by a literal name at
     // every step of a battle, so the digest is worked out inline, where the compiler folds it.

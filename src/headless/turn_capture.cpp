@@ -20,7 +20,7 @@ const std::string& TurnCapture::nameOf(SlotIndex slot) {
 void TurnCapture::noteActor() {
     const Game& game = *game_;
     const SlotIndex actor = ActingSlot(game.phase);
-    if (current_.actor >= 0 || !IsBattleSlot(actor)) return;
+    if (!IsBattleSlot(actor)) return;
     current_.actor = actor;
     current_.actorName = nameOf(actor);
     current_.command = SelectedCommand(game, actor);
@@ -42,7 +42,7 @@ void TurnCapture::addLine(SlotIndex slot, std::string_view text) {
 
 void TurnCapture::capture() {
     if (game_ == nullptr) return;
-    noteActor();
+    noteActorOnce();
     for (SlotIndex s = 0; s < kBattleSlots; ++s) {
         const std::string& text = game_->form.Message[s].text;
         std::string& seen = seen_[static_cast<std::size_t>(s)];

@@ -69,6 +69,10 @@ class TurnCapture final : public Platform {
     }
 
   private:
+    // Notes who acts and what, once a turn: every look after the first finds it noted.
+    void noteActorOnce() {
+        if (current_.actor < 0) noteActor();
+    }
     void noteActor();
     void addLine(SlotIndex slot, std::string_view text);
     // The name of the fighter in slot, worked out again only when the slot's file has changed: a
