@@ -1,5 +1,5 @@
 // Whole automatic 3-vs-3 battles per second with every pause skipped: the clock, the automatic
-// player, every action and its after-action steps, with the message boxes read at each pause.
+// player, every action and its after-action steps.
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
@@ -11,8 +11,33 @@
 namespace vk2 {
 namespace {
 
-// Six small pictures of different colours, hence different elements, levels and commands.
-const std::vector<std::string>& Fighters() {
+struct Fighter {
+    const char* name;
+    QColor colour;
+};
+
+// The six 64 x 64 one-colour pictures of bench/battle_pictures.py, one fighter of each of six
+// elements, so that this figure and the command line's `battle cold dark fire -- water wind wood`
+// time the same battles.
+const std::vector<std::string>& ElementFighters() {
+    static const bench::BenchPictures pictures;
+    static const std::vector<std::string> paths = [] {
+        const Fighter fighters[] = {{"cold", {120, 100, 110}}, {"dark", {20, 20, 20}},
+                                    {"fire", {230, 30, 30}},   {"water", {30, 60, 220}},
+                                    {"wind", {250, 240, 248}}, {"wood", {40, 200, 60}}};
+        std::vector<std::string> made;
+        for (const Fighter& fighter : fighters) {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(fighter.colour);
+            made.push_back(pictures.save(image, std::string(fighter.name) + ".png", "PNG"));
+        }
+        return made;
+    }();
+    return paths;
+}
+
+// Six small pictures of different colours and sizes, whose battles last longer.
+const std::vector<std::string>& VariedFighters() {
     static const bench::BenchPictures pictures;
     static const std::vector<std::string> paths = [] {
         const QColor colours[] = {{230, 30, 30}, {30, 60, 220},   {40, 200, 60},
@@ -28,8 +53,8 @@ const std::vector<std::string>& Fighters() {
     return paths;
 }
 
-void AutomaticBattle(benchmark::State& state) {
-    const auto& fighters = Fighters();
+// The first three fighters against the last three, seed after seed, the battles' messages unread.
+void PlayBattles(benchmark::State& state, const std::vector<std::string>& fighters) {
     headless::HeadlessPlatform files;
     headless::AnalysedPictures analysed;
     headless::BattleRunner runner(files);
@@ -52,7 +77,16 @@ void AutomaticBattle(benchmark::State& state) {
         static_cast<double>(turns) / static_cast<double>(std::max<long long>(1, state.iterations())));
 }
 
+void AutomaticBattle(benchmark::State& state) {
+    PlayBattles(state, ElementFighters());
+}
+
+void AutomaticBattleVariedPictures(benchmark::State& state) {
+    PlayBattles(state, VariedFighters());
+}
+
 BENCHMARK(AutomaticBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(AutomaticBattleVariedPictures)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vk2

@@ -28,8 +28,13 @@ std::string Num(std::int64_t n);
 // with one (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
 std::size_t Utf8SequenceLength(std::string_view text);
 
-bool StartsWith(std::string_view s, std::string_view prefix);
-bool EndsWith(std::string_view s, std::string_view suffix);
+// Inline: the rules test texts against literal prefixes at every step of a battle.
+inline bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.starts_with(prefix);
+}
+inline bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.ends_with(suffix);
+}
 
 inline constexpr std::string_view kCrLf = "\r\n";
 // The full-width space that pads names and sheet columns.
