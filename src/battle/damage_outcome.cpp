@@ -110,7 +110,10 @@ void ShowResult(Game& game, const Blow& blow) {
         return;
     }
     const auto m = static_cast<std::int64_t>(blow.m);
-    AppendLine(game, blow.target, blow.m > -1 ? Str(m) + " のダメージ！" : Str(-m) + " HP回復。");
+    if (blow.m > -1)
+        AppendLine(game, blow.target, {Str(m), " のダメージ！"});
+    else
+        AppendLine(game, blow.target, {Str(-m), " HP回復。"});
     ConfuseOrCalm(game, blow);
     if (game.f.counter(blow.target, kSleepCounter) != 0) {
         AppendLine(game, blow.target, "目を覚ました。");
@@ -124,7 +127,7 @@ void ReturnKarma(Game& game, const Blow& blow) {
     const std::int64_t h = Int(blow.m * 0.5);
     SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) - h));
     AppendLine(game, blow.attacker, "因果応報！");
-    AppendLine(game, blow.attacker, Str(h) + " のダメージ！");
+    AppendLine(game, blow.attacker, {Str(h), " のダメージ！"});
 }
 
 void HardenTarget(Game& game, const Blow& blow) {
@@ -133,7 +136,7 @@ void HardenTarget(Game& game, const Blow& blow) {
         const std::int64_t gain = Int(blow.m * 0.009);
         std::int16_t& modifier = (game.f.*row.modifier)[blow.target];
         modifier = ToInt16(modifier + gain);
-        AppendLine(game, blow.target, std::string(row.ability) + Str(gain) + " アップ。");
+        AppendLine(game, blow.target, {row.ability, Str(gain), " アップ。"});
         RecomputeStats(game, blow.target);
     }
 }
@@ -161,7 +164,7 @@ void ShockAttacker(Game& game, const Blow& blow) {
         PlayEffectAsKind(game, 0, blow.attacker, 14, 5, ElementColour(kThunder), kBlinkMarker, 130);
         const std::int64_t s = ShockByAffinity(Mod(game.f.timeGauge[blow.target], 200) + kShockDamage,
                                                game.f.affinity[blow.attacker][kThunder - 1]);
-        AppendLine(game, blow.attacker, "感電！" + Str(s) + (s < 0 ? "回復。" : " のダメージ！"));
+        AppendLine(game, blow.attacker, {"感電！", Str(s), s < 0 ? "回復。" : " のダメージ！"});
         SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) - s));
     }
     if (game.f.counter(blow.attacker, kHiddenCounter) != 0) ClearStatus(game, blow.attacker, kHiddenCounter);
@@ -191,7 +194,7 @@ void Drain(Game& game, const Blow& blow) {
     else
         return;
     SetHp(game, blow.attacker, static_cast<double>(HpOf(game, blow.attacker) + h));
-    AppendLine(game, blow.attacker, Str(h) + " HP回復。");
+    AppendLine(game, blow.attacker, {Str(h), " HP回復。"});
 }
 
 void ApplyOnHitEffects(Game& game, const Blow& blow) {
@@ -213,7 +216,7 @@ void IgniteOrDouseBomb(Game& game, SlotIndex target) {
         AppendLine(game, target, "爆弾に引火！");
         PlayEffectAsKind(game, 2, target, 27, 4, kBombColour, kBlinkMarker, 112);
         const std::int64_t blast = game.f.timeGauge[target] + kBombDamage;
-        AppendLine(game, target, "爆発！" + Str(blast) + " のダメージ！");
+        AppendLine(game, target, {"爆発！", Str(blast), " のダメージ！"});
         SetHp(game, target, static_cast<double>(HpOf(game, target) - blast));
         ClearStatus(game, target, kTimeBombCounter);
     } else if (ActionHas(game, kWater)) {

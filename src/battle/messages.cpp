@@ -13,4 +13,10 @@ void AppendLine(Game& game, SlotIndex slot, std::string_view text) {
     box += kCrLf;
 }
 
+void AppendLine(Game& game, SlotIndex slot, std::initializer_list<std::string_view> parts) {
+    std::string& box = game.form.Message[slot].text;
+    for (const std::string_view part : parts) box += part;
+    box += kCrLf;
+}
+
 } // namespace vk2

@@ -373,7 +373,8 @@ std::string PaddingToFourLines(std::span<const std::string_view> lines) {
 }
 
 std::string WrittenDescription(const CommandCatalogueRow& row) {
-    std::string text = JoinDescriptionLines(row.lines);
+    std::string text;
+    WriteDescriptionLines(text, row.lines);
     if (row.layout == DescriptionLayout::FourLines) text += PaddingToFourLines(row.lines);
     if (!row.costNote.empty()) text += std::string(kCrLf) + std::string(row.costNote);
     return text;
@@ -393,7 +394,7 @@ const std::string& StoredDescription(const CommandCatalogueRow& row) {
 void WriteDescription(std::string& box, const CommandCatalogueRow& row, const CommandSituation& x,
                       bool shortfall) {
     if (shortfall) {
-        box = JoinDescriptionLines(row.shortfall.lines);
+        WriteDescriptionLines(box, row.shortfall.lines);
         return;
     }
     box.clear();
@@ -463,14 +464,13 @@ const CommandCatalogueRow* LookUpCommandRow(std::string_view entryText) {
 
 } // namespace
 
-std::string JoinDescriptionLines(std::span<const std::string_view> lines) {
-    std::string text;
+void WriteDescriptionLines(std::string& text, std::span<const std::string_view> lines) {
+    text.clear();
     for (std::string_view line : lines) {
         if (line.empty()) continue;
         if (!text.empty()) text += kCrLf;
         text += line;
     }
-    return text;
 }
 
 bool IsAutomatic(const Game& game, SlotIndex slot) {

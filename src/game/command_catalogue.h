@@ -20,8 +20,9 @@ struct CommandSituation;
 // A fighter in automatic mode shows a black Mode box.
 bool IsAutomatic(const Game& game, SlotIndex slot);
 
-// Description lines as message box text: the lines that are not empty, joined with CR LF.
-std::string JoinDescriptionLines(std::span<const std::string_view> lines);
+// Description lines as message box text: the lines that are not empty, joined with CR LF. Written
+// over `text` in place, since a box is described again at every step of choosing.
+void WriteDescriptionLines(std::string& text, std::span<const std::string_view> lines);
 
 using CommandTest = bool (*)(const CommandSituation&);
 

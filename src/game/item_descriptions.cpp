@@ -95,7 +95,7 @@ void DescribeItem(Game& game, SlotIndex slot, const ListEntry& entry) {
     }
     const ItemDescriptionRow* row = FindItemDescription(entry.text);
     if (row == nullptr) return;
-    game.form.Message[slot].text = JoinDescriptionLines(row->lines);
+    WriteDescriptionLines(game.form.Message[slot].text, row->lines);
     game.actionCode = row->when != nullptr && row->when(game, slot) ? row->whenCode : row->actionCode;
     game.actionKind = row->actionKind;
     if (row->element != kNone) game.actionElements[static_cast<std::size_t>(row->element - 1)] = 1;
