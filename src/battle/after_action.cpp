@@ -222,7 +222,8 @@ void TakeBooty(Game& game, SlotIndex actor, SlotIndex target) {
         game.form.ViewFrame[actor].borderStyle != 0)
         return;
     const SlotIndex source = FindBootySource(game, target);
-    const std::string command = SelectedCommand(game, actor);
+    // Read in place: the lists change only once the booty is taken.
+    const std::string& command = SelectedCommand(game, actor);
     if (source < 0 || SideOf(source) == SideOf(actor) || command == "通電心肺蘇生" ||
         command == kMimicCommand)
         return;

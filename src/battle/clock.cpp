@@ -149,9 +149,10 @@ void StartBoost(Game& game, SlotIndex s, const OneTurnBoost& boost) {
     RecomputeStats(game, s);
 }
 
-// The command chosen last turn is still the selected entry of the command list.
+// The command chosen last turn is still the selected entry of the command list. Read in place:
+// meditation and the boosts change boxes and abilities, never the list.
 void ApplyLastCommand(Game& game, SlotIndex s) {
-    const std::string command = SelectedCommand(game, s);
+    const std::string& command = SelectedCommand(game, s);
     if (command == "瞑想") SetMp(game, s, static_cast<double>(MpOf(game, s) + Int(game.f.spirit[s] * 0.15)));
     for (const OneTurnBoost& boost : kOneTurnBoosts)
         if (command == boost.command) StartBoost(game, s, boost);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rect.h"
@@ -33,7 +34,7 @@ struct ListBox {
         entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(index), {std::move(text), number});
     }
     // Index of the first entry with this text, -1 when none.
-    int find(const std::string& text) const {
+    int find(std::string_view text) const {
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (entries[i].text == text) return static_cast<int>(i);
         return -1;

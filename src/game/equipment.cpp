@@ -52,7 +52,7 @@ void AppendDescription(std::vector<std::string>& lines, const std::array<std::st
 }
 
 bool ListHolds(const ListBox& list, std::string_view text) {
-    return list.find(std::string(text)) >= 0;
+    return list.find(text) >= 0;
 }
 
 void RewriteBasicCommand(Game& game, SlotIndex slot) {

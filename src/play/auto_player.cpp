@@ -456,7 +456,7 @@ bool ItemListOpened(const Game& game, SlotIndex actor) {
 int ItemBeforeGiving(const Game& game, SlotIndex actor) {
     int found = -1;
     for (std::string_view name : kItemsBeforeGiving) {
-        const int index = game.form.Item[actor].find(std::string(name));
+        const int index = game.form.Item[actor].find(name);
         if (index >= 0) found = index;
     }
     return found;
@@ -519,7 +519,7 @@ std::uint8_t FindUsableEntry(Game& game, SlotIndex slot, bool isItem, std::strin
     if (isItem) {
         if (!ItemsAllowed(game, slot) || Counter(game, slot, kPropositionCounter) / 10 == kNoItemTask)
             return game.autoChoice;
-        const int index = game.form.Item[slot].find(std::string(name));
+        const int index = game.form.Item[slot].find(name);
         if (index < 0 || index >= kNoAction - kItemChoiceBase) return game.autoChoice;
         return static_cast<std::uint8_t>(kItemChoiceBase + index);
     }
