@@ -146,8 +146,10 @@ void ShowStatusIcon(Game& game, SlotIndex slot) {
     const int index = game.f.statusIconIndex[s];
     game.form.StPic[s].picture = index;
     game.platform.repaint();
+    // The icons after the one shown, round to it again: the clock cycles them at every tick.
+    const int from = index % kStatusIcons;
     for (int n = 1; n < kStatusIcons; ++n) {
-        const int next = (index + n) % kStatusIcons;
+        const int next = from + n < kStatusIcons ? from + n : from + n - kStatusIcons;
         if (game.f.counter(slot, kHiddenCounter + next) != 0) {
             game.f.statusIconIndex[s] = static_cast<std::uint8_t>(next);
             return;
