@@ -79,7 +79,8 @@ void LearnByWatching(Game& game, SlotIndex actor) {
     const ListEntry command = chosen != nullptr ? *chosen : ListEntry{};
     ForEachMember(game, [&](SlotIndex j) {
         if (j == actor) return;
-        if (SelectedCommand(game, j) == kLearningCommand && HasValidMark(game, j) && Learnable(command.text))
+        // The mark first: most watchers carry none, and it is one flag where the command is a text.
+        if (HasValidMark(game, j) && SelectedCommand(game, j) == kLearningCommand && Learnable(command.text))
             Learn(game, j, command);
         HideMark(game, j);
     });

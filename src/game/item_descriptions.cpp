@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "core/key_index.h"
 #include "core/text.h"
 #include "game/command_catalogue.h"
 #include "game/commands.h"
@@ -115,10 +117,16 @@ std::span<const ItemDescriptionRow> ItemDescriptions() {
 }
 
 const ItemDescriptionRow* FindItemDescription(std::string_view entryText) {
-    const std::string_view key = LeftView(entryText, 2);
-    const auto it = std::find_if(std::begin(kItemDescriptions), std::end(kItemDescriptions),
-                                 [&](const ItemDescriptionRow& row) { return row.key == key; });
-    return it == std::end(kItemDescriptions) ? nullptr : it;
+    // Every step through the item list looks a row up: one search by the key, indexed once. The
+    // index keeps the first row of a key, as a search in table order finds it.
+    using Index = KeyIndex<const ItemDescriptionRow*>;
+    static const Index index = [] {
+        std::vector<Index::Entry> entries;
+        for (const ItemDescriptionRow& row : kItemDescriptions) entries.emplace_back(std::string(row.key), &row);
+        return Index(std::move(entries));
+    }();
+    const ItemDescriptionRow* const* row = index.find(LeftView(entryText, 2));
+    return row == nullptr ? nullptr : *row;
 }
 
 void ShowItemDescription(Game& game, SlotIndex slot) {

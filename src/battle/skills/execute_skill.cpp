@@ -1,6 +1,8 @@
 #include "battle/skills/execute_skill.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "battle/action.h"
 #include "battle/skills/afflictions.h"
@@ -48,9 +50,16 @@ constexpr auto kSharedKeys = std::to_array<SharedKey>({
 });
 // clang-format on
 
+// Every shared key is two three-byte characters, so the keys are compared at that fixed length,
+// without a call: every action asks.
+constexpr std::size_t kSharedKeyBytes = 6;
+static_assert(std::all_of(kSharedKeys.begin(), kSharedKeys.end(),
+                          [](const SharedKey& shared) { return shared.key.size() == kSharedKeyBytes; }));
+
 const SharedKey* FindSharedKey(std::string_view key) {
+    if (key.size() != kSharedKeyBytes) return nullptr;
     for (const SharedKey& shared : kSharedKeys)
-        if (shared.key == key) return &shared;
+        if (std::memcmp(shared.key.data(), key.data(), kSharedKeyBytes) == 0) return &shared;
     return nullptr;
 }
 
