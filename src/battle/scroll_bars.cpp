@@ -23,9 +23,7 @@ void SetScrollRange(ScrollBar& bar, int pictureSize, int boxSize, int pictureOff
 
 // The bars run along the frame's outer edges: below it (above it for a side's third member) and
 // on its outer side.
-void PlaceScrollBars(Game& game, SlotIndex slot) {
-    const MenuItem* resize = game.form.menus.find("mnuResize");
-    if (SummonPending(game) || (resize != nullptr && resize->checked)) return;
+void PlaceScrollBarsAlongFrame(Game& game, SlotIndex slot) {
     game.scrollSlot = static_cast<std::int16_t>(slot);
     const SlotIndex placed = slot == kPreviewSlot && EnteringSlot(game.phase) >= 0 ? game.phase : slot;
     const Rect frame = game.form.ViewFrame[slot].rect;

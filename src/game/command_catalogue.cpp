@@ -473,10 +473,6 @@ void WriteDescriptionLines(std::string& text, std::span<const std::string_view> 
     }
 }
 
-bool IsAutomatic(const Game& game, SlotIndex slot) {
-    return game.form.Mode[slot].backColour == kBlack;
-}
-
 std::span<const CommandCatalogueRow> CommandCatalogue() {
     return kCatalogue;
 }

@@ -8,17 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/colour.h"
+#include "game/game.h"
 #include "game/turn.h"
 #include "model/fighter_table.h"
 #include "model/types.h"
 
 namespace vk2 {
 
-struct Game;
 struct CommandSituation;
 
 // A fighter in automatic mode shows a black Mode box.
-bool IsAutomatic(const Game& game, SlotIndex slot);
+inline bool IsAutomatic(const Game& game, SlotIndex slot) {
+    return game.form.Mode[slot].backColour == kBlack;
+}
 
 // Description lines as message box text: the lines that are not empty, joined with CR LF. Written
 // over `text` in place, since a box is described again at every step of choosing.

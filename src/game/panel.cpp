@@ -37,10 +37,6 @@ void PlaceSheet(Game& game, SlotIndex slot, int position) {
     game.form.StatusUnder[slot].borderStyle = folded ? 0 : 1;
 }
 
-bool IsOwnWindowActive(Game& game) {
-    return game.platform.isOwnWindowActive();
-}
-
 int ReduceKey(int keyCode) {
     return static_cast<int>(ModPositive(keyCode, 48));
 }
@@ -49,10 +45,6 @@ bool IsItemCommand(std::string_view command) {
     static constexpr auto kItemCommands = std::to_array<std::string_view>(
         {kUseItemCommand, kHandItemCommand, "ゾロアスター", "黒ミサ", "ぼったくり"});
     return std::find(kItemCommands.begin(), kItemCommands.end(), command) != kItemCommands.end();
-}
-
-void GiveFocus(Game& game, FocusControl control, SlotIndex slot) {
-    if (IsOwnWindowActive(game)) game.form.focus = {control, slot};
 }
 
 void ToggleStatusView(Game& game, SlotIndex slot) {

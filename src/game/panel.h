@@ -42,11 +42,16 @@ inline const std::string& SelectedCommand(const Game& game, SlotIndex slot) {
 // The commands that go on to choose an item from the item list.
 bool IsItemCommand(std::string_view command);
 
-// Moves the keyboard focus, but only while the game window is the active window.
-void GiveFocus(Game& game, FocusControl control, SlotIndex slot = -1);
-
 // Whether the game window is the active window; keyboard focus moves only then.
-bool IsOwnWindowActive(Game& game);
+inline bool IsOwnWindowActive(Game& game) {
+    return game.platform.isOwnWindowActive();
+}
+
+// Moves the keyboard focus, but only while the game window is the active window. Inline: every
+// step of a turn moves it.
+inline void GiveFocus(Game& game, FocusControl control, SlotIndex slot = -1) {
+    if (IsOwnWindowActive(game)) game.form.focus = {control, slot};
+}
 
 // The status sheet slides inside its frame between three positions, 0 folded at the top.
 inline constexpr int kSheetPositions = 3;
