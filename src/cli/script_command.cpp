@@ -155,6 +155,10 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words) {
 
 int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     Script script(folder, out);
+    return RunScript(script, text, err);
+}
+
+int RunScript(Script& script, std::istream& text, std::ostream& err) {
     std::string line;
     for (int number = 1; std::getline(text, line); ++number) {
         if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
