@@ -107,13 +107,17 @@ struct Plan {
 };
 
 Plan PlanOf(std::string_view text) {
-    std::istringstream lines{std::string(text)};
     std::string line;
     std::vector<std::string> words;
     std::size_t count = 0;
     std::int64_t ticks = 0;
     Plan plan;
-    while (std::getline(lines, line)) {
+    // The lines as the runner reads them: split at LF, the text after the last one a line only when
+    // there is some.
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        line.assign(text.substr(from, end - from));
+        from = end + 1;
         if (++count > kMostLines) return {false};
         // Compared before adding: a tick count near the largest number would overflow the sum.
         const bool split = cli::SplitWords(line, words);
@@ -130,6 +134,7 @@ Plan PlanOf(std::string_view text) {
 // once, and what a script allocated is freed or kept for the next before libFuzzer counts it.
 struct Context {
     std::ostringstream out;
+    std::ostringstream err;
     cli::Script script{PictureFolder(), out};
 };
 
@@ -138,15 +143,16 @@ void CheckScript(std::string_view text) {
     if (!plan.runs) return;
     static Context context;
     std::istringstream script{std::string(text)};
-    std::ostringstream err;
-    const int status = cli::RunScript(context.script, script, err);
+    const int status = cli::RunScript(context.script, script, context.err);
     context.script.reset(PictureFolder());
-    context.out.str({});
     if (plan.writes) RestorePictureFolder();
+    const std::string err = context.err.str();
+    context.out.str({});
+    context.err.str({});
     Require(status == 0 || status == cli::kScriptCheckFailed || status == cli::kScriptMalformed,
             "a script ends with one of its statuses");
-    Require((status == 0) == err.str().empty(), "a script that stops says where");
-    if (status != 0) Require(err.str().starts_with("line "), "a stopped script names its line");
+    Require((status == 0) == err.empty(), "a script that stops says where");
+    if (status != 0) Require(err.starts_with("line "), "a stopped script names its line");
 }
 
 } // namespace

@@ -10,8 +10,7 @@ namespace vk2::cli {
 
 void Script::reset(std::filesystem::path where) {
     scratch.remove();
-    platform = ScriptPlatform{};
-    platform.attach(game);
+    platform.reset();
     random = ScriptedRandom{};
     game.reset();
     folder = std::move(where);
