@@ -88,8 +88,8 @@ Handler FindHandler(std::string_view keyword) {
     return nullptr;
 }
 
-void RunLine(Script& script, const std::string& line) {
-    Words words;
+// `words` is the runner's, kept from line to line so that its room is not made anew for each.
+void RunLine(Script& script, const std::string& line, Words& words) {
     if (!SplitWords(line, words)) throw ScriptError{"unterminated quote"};
     if (words.empty()) return;
     const Handler handler = FindHandler(words.front());
@@ -160,10 +160,11 @@ int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostr
 
 int RunScript(Script& script, std::istream& text, std::ostream& err) {
     std::string line;
+    Words words;
     for (int number = 1; std::getline(text, line); ++number) {
         if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         try {
-            RunLine(script, line);
+            RunLine(script, line, words);
             // What the line left in the message boxes is on the screen now.
             script.platform.capture();
         } catch (const ScriptError& e) {
