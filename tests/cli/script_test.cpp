@@ -569,5 +569,25 @@ TEST(ScriptContextTest, APaintedPictureIsItsOwnPngWhenPaintedAgain) {
     EXPECT_EQ(FileText(dir.file("d.png")), EncodePng(RgbImage(20, 30, Rgb(200, 30, 10))));
 }
 
+// A picture file painted over between two reads is read anew: what is known of a picture is
+// known of its bytes, not of its path.
+TEST(ScriptContextTest, APicturePaintedOverIsReadAnew) {
+    test::TempDir dir;
+    const Outcome both = RunText("paint a.png 40 30 200 30 10\n"
+                                 "picture 0 front a.png\n"
+                                 "paint a.png 40 30 10 30 200\n"
+                                 "picture 1 front a.png\n"
+                                 "print 0 element\n"
+                                 "print 1 element\n",
+                                 dir.path());
+    ASSERT_EQ(both.status, 0) << both.err;
+    const Outcome blue = RunText("picture 1 front a.png\nprint 1 element\n", dir.path());
+    ASSERT_EQ(blue.status, 0) << blue.err;
+    const std::vector<std::string> values = Values(both.out);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NE(values[0], values[1]);
+    EXPECT_EQ(both.out.substr(both.out.find("slot 1")), blue.out);
+}
+
 } // namespace
 } // namespace vk2::cli
