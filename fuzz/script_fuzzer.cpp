@@ -26,11 +26,18 @@ constexpr std::size_t kMostLines = 200;
 constexpr std::int64_t kMostTicks = 100;
 
 // The script's picture: a.png, which the analysis reads.
-void WriteScriptPicture(const std::string& folder) {
-    RgbImage image(48, 40, Rgb(200, 60, 30));
-    for (int y = 20; y < 40; ++y)
-        for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
-    Require(SavePng(folder + "/a.png", image).empty(), "the script's picture is written");
+const std::string& ScriptPicture() {
+    static const std::string bytes = [] {
+        RgbImage image(48, 40, Rgb(200, 60, 30));
+        for (int y = 20; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) image.rgb[static_cast<std::size_t>((y * 48 + x) * 3 + 2)] = 220;
+        return EncodePng(image);
+    }();
+    return bytes;
+}
+
+void WriteScriptPicture() {
+    WriteScratch("script/a.png", ScriptPicture());
 }
 
 // The folder the script's picture names start from: a.png alone.
@@ -38,20 +45,35 @@ const std::string& PictureFolder() {
     static const std::string folder = [] {
         const std::string path = ScratchFolder() + "/script";
         std::filesystem::create_directories(path);
-        WriteScriptPicture(path);
+        WriteScriptPicture();
         return path;
     }();
     return folder;
 }
 
-// Puts the folder back to a.png alone after a script that wrote in it, so that every input starts
-// from the same files and a long run does not fill the memory the folder lives in.
-void RestorePictureFolder() {
+bool HoldsScriptPicture(const std::filesystem::directory_entry& entry) {
     std::error_code error;
-    std::filesystem::remove_all(PictureFolder(), error);
-    Require(!error, "the script's folder is emptied");
-    std::filesystem::create_directories(PictureFolder());
-    WriteScriptPicture(PictureFolder());
+    if (!entry.is_regular_file(error) || entry.file_size(error) != ScriptPicture().size()) return false;
+    return ReadScratch(entry.path().string()) == ScriptPicture();
+}
+
+// Puts the folder back to a.png alone after a script that wrote in it, so that every input starts
+// from the same files and a long run does not fill the memory the folder lives in. Only what the
+// script changed is removed or written again.
+void RestorePictureFolder() {
+    const std::filesystem::path picture = std::filesystem::path(PictureFolder()) / "a.png";
+    bool pictureKept = false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(PictureFolder(), error)) {
+        if (entry.path() == picture && HoldsScriptPicture(entry)) {
+            pictureKept = true;
+            continue;
+        }
+        std::filesystem::remove_all(entry.path(), error);
+        Require(!error, "the script's folder is emptied");
+    }
+    Require(!error, "the script's folder is listed");
+    if (!pictureKept) WriteScriptPicture();
 }
 
 // The ticks a line asks for: `tick` alone is one, `tick N` is N (a malformed N stops the script).
@@ -85,13 +107,17 @@ struct Plan {
 };
 
 Plan PlanOf(std::string_view text) {
-    std::istringstream lines{std::string(text)};
     std::string line;
     std::vector<std::string> words;
     std::size_t count = 0;
     std::int64_t ticks = 0;
     Plan plan;
-    while (std::getline(lines, line)) {
+    // The lines as the runner reads them: split at LF, the text after the last one a line only when
+    // there is some.
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        line.assign(text.substr(from, end - from));
+        from = end + 1;
         if (++count > kMostLines) return {false};
         // Compared before adding: a tick count near the largest number would overflow the sum.
         const bool split = cli::SplitWords(line, words);
@@ -104,18 +130,29 @@ Plan PlanOf(std::string_view text) {
     return plan;
 }
 
+// One context for every input, put back as new when an input is done: the game's form is laid out
+// once, and what a script allocated is freed or kept for the next before libFuzzer counts it.
+struct Context {
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Script script{PictureFolder(), out};
+};
+
 void CheckScript(std::string_view text) {
     const Plan plan = PlanOf(text);
     if (!plan.runs) return;
+    static Context context;
     std::istringstream script{std::string(text)};
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::RunScript(script, PictureFolder(), out, err);
+    const int status = cli::RunScript(context.script, script, context.err);
+    context.script.reset(PictureFolder());
     if (plan.writes) RestorePictureFolder();
+    const std::string err = context.err.str();
+    context.out.str({});
+    context.err.str({});
     Require(status == 0 || status == cli::kScriptCheckFailed || status == cli::kScriptMalformed,
             "a script ends with one of its statuses");
-    Require((status == 0) == err.str().empty(), "a script that stops says where");
-    if (status != 0) Require(err.str().starts_with("line "), "a stopped script names its line");
+    Require((status == 0) == err.empty(), "a script that stops says where");
+    if (status != 0) Require(err.starts_with("line "), "a stopped script names its line");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cli/script_context.h"
 #include "core/file_paths.h"
 #include "core/folders.h"
+#include "core/safe_file.h"
 #include "core/text.h"
 #include "files/browser.h"
 #include "files/entry.h"
@@ -108,9 +109,10 @@ int KeyCode(const Words& words, std::string_view usage) {
 
 } // namespace
 
-ScratchFolder::~ScratchFolder() {
+void ScratchFolder::remove() {
     std::error_code ignored;
     if (!path_.empty()) fs::remove_all(path_, ignored);
+    path_.clear();
 }
 
 const fs::path& ScratchFolder::create() {
@@ -153,6 +155,15 @@ void ScratchCommand(Script& script, const Words& words) {
     script.folder = script.scratch.create();
 }
 
+const std::string& PaintedPictures::encoded(int width, int height, Colour colour) {
+    // Enough for every picture a script paints; a run of many scripts starts over when it is full.
+    constexpr std::size_t kMostKept = 64;
+    const auto key = std::tuple(width, height, colour);
+    if (const auto found = files_.find(key); found != files_.end()) return found->second;
+    if (files_.size() >= kMostKept) files_.clear();
+    return files_[key] = EncodePng(RgbImage(width, height, colour));
+}
+
 void PaintCommand(Script& script, const Words& words) {
     RequireWords(words, 6, 6, "paint FILE WIDTH HEIGHT R G B");
     const auto width = static_cast<int>(ParseInteger(words[1], 1, kLargestPaintedSide, "width"));
@@ -163,7 +174,9 @@ void PaintCommand(Script& script, const Words& words) {
     const std::string path = ScriptPath(script, words[0]);
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
-    if (const std::string problem = SavePng(path, RgbImage(width, height, Rgb(r, g, b))); !problem.empty())
+    const std::string& file = script.painted.encoded(width, height, Rgb(r, g, b));
+    if (file.empty()) throw ScriptError{"paint: cannot encode the picture as PNG"};
+    if (const std::string problem = WriteFileSafely(path, file); !problem.empty())
         throw ScriptError{"paint: " + problem};
 }
 

@@ -88,8 +88,8 @@ Handler FindHandler(std::string_view keyword) {
     return nullptr;
 }
 
-void RunLine(Script& script, const std::string& line) {
-    Words words;
+// `words` is the runner's, kept from line to line so that its room is not made anew for each.
+void RunLine(Script& script, const std::string& line, Words& words) {
     if (!SplitWords(line, words)) throw ScriptError{"unterminated quote"};
     if (words.empty()) return;
     const Handler handler = FindHandler(words.front());
@@ -124,42 +124,47 @@ std::string ReadScriptFile(const std::string& path, std::string& text) {
     return problem;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+constexpr std::string_view kBlanks = " \t\r\n";
 
 } // namespace
 
 bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     words.clear();
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (IsBlank(line[i])) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') break;
-        std::string word;
+    const std::string_view text(line);
+    for (std::size_t i = text.find_first_not_of(kBlanks); i != std::string_view::npos && text[i] != '#';
+         i = text.find_first_not_of(kBlanks, i)) {
+        std::string& word = words.emplace_back();
         bool quoted = false;
-        for (; i < line.size() && (quoted || !IsBlank(line[i])); ++i) {
-            if (line[i] == '"')
+        // A word is a run of stretches: between quotes up to the closing one, outside them up to a
+        // blank or a quote.
+        while (i < text.size() && (quoted || kBlanks.find(text[i]) == std::string_view::npos)) {
+            if (text[i] == '"') {
                 quoted = !quoted;
-            else
-                word += line[i];
+                ++i;
+                continue;
+            }
+            const std::size_t end =
+                std::min(quoted ? text.find('"', i) : text.find_first_of(" \t\r\n\"", i), text.size());
+            word.append(text.substr(i, end - i));
+            i = end;
         }
         if (quoted) return false;
-        words.push_back(std::move(word));
     }
     return true;
 }
 
 int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {
     Script script(folder, out);
+    return RunScript(script, text, err);
+}
+
+int RunScript(Script& script, std::istream& text, std::ostream& err) {
     std::string line;
+    Words words;
     for (int number = 1; std::getline(text, line); ++number) {
         if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         try {
-            RunLine(script, line);
+            RunLine(script, line, words);
             // What the line left in the message boxes is on the screen now.
             script.platform.capture();
         } catch (const ScriptError& e) {

@@ -8,6 +8,14 @@
 
 namespace vk2::cli {
 
+void Script::reset(std::filesystem::path where) {
+    scratch.remove();
+    platform.reset();
+    random = ScriptedRandom{};
+    game.reset();
+    folder = std::move(where);
+}
+
 std::int64_t ParseInteger(const std::string& word, std::int64_t lo, std::int64_t hi, std::string_view what) {
     std::int64_t value = 0;
     const char* end = word.data() + word.size();

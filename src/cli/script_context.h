@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "cli/script_platform.h"
+#include "core/colour.h"
 #include "core/random.h"
 #include "game/game.h"
 #include "window/control_events.h"
@@ -35,12 +38,26 @@ class ScratchFolder {
     ScratchFolder() = default;
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder();
+    ~ScratchFolder() { remove(); }
     // Makes the folder (once) and returns it.
     const std::filesystem::path& create();
+    // Removes the folder and what the script made in it; the next create makes it anew.
+    void remove();
 
   private:
     std::filesystem::path path_;
+};
+
+// The PNG files of pictures painted in one colour, by size and colour: a picture painted again is
+// written from the bytes encoded the first time. The bytes depend on nothing else, so they outlive
+// the script that painted them.
+class PaintedPictures {
+  public:
+    // The file's bytes; empty when the picture cannot be encoded.
+    const std::string& encoded(int width, int height, Colour colour);
+
+  private:
+    std::map<std::tuple<int, int, Colour>, std::string> files_;
 };
 
 struct Script {
@@ -48,12 +65,18 @@ struct Script {
         platform.attach(game);
     }
 
+    // Puts the game, the platform, the random source and the scratch folder back as a new script
+    // finds them, its relative paths starting at `where`: one context serves a run of many scripts
+    // (a fuzzer's) without laying out a new game for each.
+    void reset(std::filesystem::path where);
+
     ScratchFolder scratch;
     ScriptPlatform platform;
     ScriptedRandom random;
     Game game{platform, random};
     std::filesystem::path folder; // relative paths in the script start here
     std::ostream& out;
+    PaintedPictures painted;
 };
 
 // A path of the script: a relative one starts at the script's folder.

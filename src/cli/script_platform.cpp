@@ -3,9 +3,36 @@
 #include <utility>
 
 #include "core/text.h"
+#include "core/text_file.h"
 #include "game/game.h"
 
 namespace vk2::cli {
+namespace {
+
+// Pictures known by their bytes: enough for the files of a script, each no larger than a painted
+// picture's file. A larger file is read as it always is.
+constexpr std::size_t kMostKeptPictures = 32;
+constexpr std::size_t kLargestKeptPicture = 256 * 1024;
+
+} // namespace
+
+void ScriptPlatform::reset() {
+    ScriptPlatform fresh;
+    fresh.game_ = game_;
+    fresh.read_ = std::move(read_);
+    *this = std::move(fresh);
+}
+
+LoadedPicture ScriptPlatform::loadPicture(const std::string& path) {
+    FileBytes file = ReadSmallFile(path, kLargestKeptPicture);
+    if (file.status != FileBytes::Status::Ok || file.truncated) return HeadlessPlatform::loadPicture(path);
+    if (const auto found = read_.find(path); found != read_.end() && found->second.bytes == file.bytes)
+        return found->second.picture;
+    if (read_.size() >= kMostKeptPictures) read_.clear();
+    LoadedPicture picture = HeadlessPlatform::loadPicture(path);
+    read_[path] = {std::move(file.bytes), picture};
+    return picture;
+}
 
 void ScriptPlatform::pause(int ms) {
     capture();

@@ -31,6 +31,13 @@ struct MusicExchange {
 class ScriptPlatform final : public headless::HeadlessPlatform {
   public:
     void attach(const Game& game) { game_ = &game; }
+    // Forgets what was shown, played and sent and the music answers, as a new platform would; the
+    // pictures read so far stay known.
+    void reset();
+
+    // The picture as the headless platform reads it. A picture read before from the same bytes
+    // is not decoded again: a run of many scripts on one platform reads the same few files.
+    LoadedPicture loadPicture(const std::string& path) override;
 
     void pause(int ms) override;
     void playSound(int number) override { sounds_.push_back(number); }
@@ -59,6 +66,13 @@ class ScriptPlatform final : public headless::HeadlessPlatform {
     std::vector<int> sounds_;
     std::vector<MusicExchange> music_;
     std::map<std::string, std::string> answers_;
+
+    struct ReadPicture {
+        std::string bytes;
+        LoadedPicture picture;
+    };
+    // By path.
+    std::map<std::string, ReadPicture> read_;
 };
 
 } // namespace vk2::cli

@@ -16,7 +16,7 @@ void AppendToString(png_structp png, png_bytep data, png_size_t length) {
 void NoFlush(png_structp) {}
 
 // Encodes into memory so the file on disk is only replaced by a complete picture.
-bool EncodePng(const RgbImage& image, std::string& out) {
+bool EncodeInto(const RgbImage& image, std::string& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -41,10 +41,16 @@ bool EncodePng(const RgbImage& image, std::string& out) {
 
 } // namespace
 
+std::string EncodePng(const RgbImage& image) {
+    std::string encoded;
+    if (image.width <= 0 || image.height <= 0 || !EncodeInto(image, encoded)) return {};
+    return encoded;
+}
+
 std::string SavePng(const std::string& path, const RgbImage& image) {
     if (image.width <= 0 || image.height <= 0) return "cannot save an empty picture";
-    std::string encoded;
-    if (!EncodePng(image, encoded)) return "cannot encode the picture as PNG";
+    const std::string encoded = EncodePng(image);
+    if (encoded.empty()) return "cannot encode the picture as PNG";
     return WriteFileSafely(path, encoded);
 }
 

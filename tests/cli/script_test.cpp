@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
 #include "cli/script_command.h"
+#include "cli/script_context.h"
 #include "cli/script_platform.h"
 #include "core/image.h"
 #include "core/text.h"
@@ -470,6 +475,118 @@ TEST(ScriptTest, TensionChangesGoThroughTheRules) {
                            "slot 0 tensionBar = shown width 11 colour 102,221,255\n"
                            "slot 0 counter 18 = 0\n"
                            "slot 0 tension = 0\n");
+}
+
+// What a script leaves behind when it ends: entered fighters, unused rolls, a music answer, painted
+// files in its scratch folder, a changed background and the browser's folder.
+constexpr std::string_view kScriptThatLeavesThings = "scratch\n"
+                                                     "paint pics/x.png 30 20 200 30 10\n"
+                                                     "browse pics\n"
+                                                     "fighter 0 front name=残り物\n"
+                                                     "set 0 tension 80\n"
+                                                     "background 1 2 3\n"
+                                                     "random 0.5 0.25\n"
+                                                     "music-answer x y\n";
+// What a script finds when it starts.
+constexpr std::string_view kScriptThatLooks = "expect-unused-rolls 0\n"
+                                              "print 0 name tension\n"
+                                              "print game background phase\n"
+                                              "print transcript sounds music dialogs\n"
+                                              "scratch\n"
+                                              "print browser\n";
+
+// The scenario scripts of the tests.
+std::vector<std::filesystem::path> ScenarioScripts() {
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(VK2_SCENARIOS))
+        if (entry.path().extension() == ".vk2s") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct ScriptCase {
+    std::string text;
+    std::filesystem::path folder;
+};
+
+Outcome RunOn(Script& script, std::ostringstream& out, const ScriptCase& c) {
+    script.reset(c.folder);
+    out.str({});
+    std::istringstream text(c.text);
+    std::ostringstream err;
+    const int status = RunScript(script, text, err);
+    return {status, out.str(), err.str()};
+}
+
+// A context kept for many scripts and reset between them, as a fuzzer keeps one, runs each as a
+// fresh context does, whatever ran before it: every scenario, in one order and then the other, and
+// a script that leaves fighters, rolls, files and settings behind before one that looks for them.
+TEST(ScriptContextTest, AResetContextRunsEveryScriptAsAFreshOne) {
+    const std::vector<std::filesystem::path> scenarios = ScenarioScripts();
+    ASSERT_GE(scenarios.size(), 10u);
+    test::TempDir dir;
+    std::vector<ScriptCase> cases{{std::string(kScriptThatLeavesThings), dir.path()},
+                                  {std::string(kScriptThatLooks), dir.path()}};
+    for (const auto& file : scenarios) cases.push_back({FileText(file), file.parent_path()});
+    std::vector<Outcome> fresh;
+    for (const ScriptCase& c : cases) fresh.push_back(RunText(c.text, c.folder));
+
+    std::ostringstream out;
+    Script script({}, out);
+    std::vector<std::size_t> order(cases.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::size_t i : order) {
+            const Outcome again = RunOn(script, out, cases[i]);
+            EXPECT_EQ(again.status, fresh[i].status) << i;
+            EXPECT_EQ(again.out, fresh[i].out) << i;
+            EXPECT_EQ(again.err, fresh[i].err) << i;
+        }
+        std::reverse(order.begin(), order.end());
+    }
+}
+
+// A picture painted again is written from the bytes encoded the first time; those bytes are the
+// picture's own, for each size and colour.
+TEST(ScriptContextTest, APaintedPictureIsItsOwnPngWhenPaintedAgain) {
+    test::TempDir dir;
+    const Outcome outcome = RunText("paint a.png 30 20 200 30 10\n"
+                                    "paint b.png 30 20 200 30 10\n"
+                                    "paint c.png 30 20 200 30 11\n"
+                                    "paint d.png 20 30 200 30 10\n"
+                                    "paint a.png 30 20 200 30 10\n",
+                                    dir.path());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string wide = EncodePng(RgbImage(30, 20, Rgb(200, 30, 10)));
+    EXPECT_EQ(FileText(dir.file("a.png")), wide);
+    EXPECT_EQ(FileText(dir.file("b.png")), wide);
+    EXPECT_EQ(FileText(dir.file("c.png")), EncodePng(RgbImage(30, 20, Rgb(200, 30, 11))));
+    EXPECT_EQ(FileText(dir.file("d.png")), EncodePng(RgbImage(20, 30, Rgb(200, 30, 10))));
+}
+
+// A picture file painted over between two reads is read anew: what is known of a picture is
+// known of its bytes, not of its path.
+TEST(ScriptContextTest, APicturePaintedOverIsReadAnew) {
+    test::TempDir dir;
+    const Outcome both = RunText("paint a.png 40 30 200 30 10\n"
+                                 "picture 0 front a.png\n"
+                                 "paint a.png 40 30 10 30 200\n"
+                                 "picture 1 front a.png\n"
+                                 "print 0 element\n"
+                                 "print 1 element\n",
+                                 dir.path());
+    ASSERT_EQ(both.status, 0) << both.err;
+    const Outcome blue = RunText("picture 1 front a.png\nprint 1 element\n", dir.path());
+    ASSERT_EQ(blue.status, 0) << blue.err;
+    const std::vector<std::string> values = Values(both.out);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NE(values[0], values[1]);
+    EXPECT_EQ(both.out.substr(both.out.find("slot 1")), blue.out);
 }
 
 } // namespace
