@@ -126,7 +126,8 @@ FighterLines SplitFighterFile(std::string_view bytes) {
         return file;
     }
     bytes.remove_prefix(kQuote.size());
-    file.raw = SplitLines(bytes);
+    // No reading goes past the line after the last one read, which tells whether the file goes on.
+    file.raw = SplitLines(bytes, kLastReadLine + 2);
     if (file.raw.empty()) file.raw.emplace_back(); // a lone quote: line 0 is empty
     return file;
 }
@@ -177,16 +178,17 @@ bool IsDigitCode(std::string_view text) {
 
 // An item or command line: the entry's text followed by its code in two digits. A line that
 // cannot hold both is left out, and the note says so.
+// A digit is one byte, so two digits closing the line are its last two bytes.
 void ReadEntry(const std::string& line, int index, std::vector<ListEntry>& entries,
                std::vector<std::string>& notes) {
-    const std::size_t length = Len(line);
-    const std::string code = Right(line, 2);
-    if (length < 3) {
+    const std::string_view code =
+        std::string_view(line).substr(line.size() - std::min<std::size_t>(line.size(), 2));
+    if (Len(line) < 3) {
         notes.push_back(LineLabel(index) + "が短すぎます。");
     } else if (!IsDigits(code)) {
         notes.push_back(LineLabel(index) + "の末尾２桁が数字ではありません。");
     } else {
-        entries.push_back({Left(line, length - 2), (code[0] - '0') * 10 + (code[1] - '0')});
+        entries.push_back({line.substr(0, line.size() - 2), (code[0] - '0') * 10 + (code[1] - '0')});
     }
 }
 
