@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -104,7 +105,17 @@ struct ListedName {
     std::size_t at;
     std::size_t size;
     bool folder;
+    // The first eight bytes folded, the first the highest and missing ones zero: most names
+    // differ within them, and one comparison of these numbers then orders two names.
+    std::uint64_t head;
 };
+
+std::uint64_t HeadOf(std::string_view name) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < sizeof head; ++i)
+        head = head << 8 | (i < name.size() ? static_cast<unsigned char>(FoldCase(name[i])) : 0u);
+    return head;
+}
 
 // The folders directly below `root` that are mounted volumes or hold them (/media/USER/VOLUME).
 void AddVolumes(const fs::path& root, int depth, std::vector<Drive>& drives) {
@@ -159,7 +170,7 @@ FolderListing ListFolder(const std::string& folder, std::span<const std::string_
             const std::string_view name = entry.d_name;
             const EntryKind kind = KindOf(open, entry);
             if (kind == EntryKind::Folder || (kind == EntryKind::File && HasExtension(name, extensions))) {
-                names.push_back({buffer.size(), name.size(), kind == EntryKind::Folder});
+                names.push_back({buffer.size(), name.size(), kind == EntryKind::Folder, HeadOf(name)});
                 buffer += name;
             }
         });
@@ -172,8 +183,9 @@ FolderListing ListFolder(const std::string& folder, std::span<const std::string_
     const auto text = [&](const ListedName& name) {
         return std::string_view(buffer.data() + name.at, name.size);
     };
-    std::sort(names.begin(), names.end(),
-              [&](const ListedName& a, const ListedName& b) { return ListOrder(text(a), text(b)); });
+    std::sort(names.begin(), names.end(), [&](const ListedName& a, const ListedName& b) {
+        return a.head != b.head ? a.head < b.head : ListOrder(text(a), text(b));
+    });
     const auto folders = static_cast<std::size_t>(
         std::count_if(names.begin(), names.end(), [](const ListedName& name) { return name.folder; }));
     listing.folders.reserve(folders);
