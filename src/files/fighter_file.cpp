@@ -248,19 +248,26 @@ bool ReadLine(FighterRecord& record, int index, const std::string& line, std::ve
     return ReadNumberLine(record.fighter, field, at, index, line, refusal);
 }
 
+// A heading and what follows it, a line each.
+void AddLine(std::string& message, std::string_view line) {
+    message += kCrLf;
+    message += line;
+}
+
 ParsedFighterFile Refused(const std::string& reason) {
     ParsedFighterFile parsed;
-    parsed.outcome = {FighterFileOutcome::Kind::Refused,
-                      std::string(kRefusedHeading) + std::string(kCrLf) + reason};
+    parsed.outcome.kind = FighterFileOutcome::Kind::Refused;
+    parsed.outcome.message = kRefusedHeading;
+    AddLine(parsed.outcome.message, reason);
     return parsed;
 }
 
 // Says what a damaged file missed, one note a line.
 FighterFileOutcome Loaded(const std::vector<std::string>& notes) {
     if (notes.empty()) return {FighterFileOutcome::Kind::Read, {}};
-    std::string message(kPartialHeading);
-    for (const std::string& note : notes) message += std::string(kCrLf) + note;
-    return {FighterFileOutcome::Kind::Partial, message};
+    FighterFileOutcome outcome{FighterFileOutcome::Kind::Partial, std::string(kPartialHeading)};
+    for (const std::string& note : notes) AddLine(outcome.message, note);
+    return outcome;
 }
 
 // The file's own text, as written: lines joined by CR LF inside one pair of quotes.
