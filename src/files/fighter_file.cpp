@@ -105,7 +105,9 @@ bool ReadsAsUtf8(std::string_view bytes) {
     return HasNonAscii(bytes) && IsValidUtf8(bytes);
 }
 
-FighterLines SplitFighterFile(std::string_view bytes) {
+// A reading that stops at line `lastLine` splits no further than the line after it, which tells
+// whether the file goes on.
+FighterLines SplitFighterFile(std::string_view bytes, int lastLine) {
     FighterLines file;
     if (bytes.empty()) {
         file.refusal = "ファイルが空です。";
@@ -126,8 +128,7 @@ FighterLines SplitFighterFile(std::string_view bytes) {
         return file;
     }
     bytes.remove_prefix(kQuote.size());
-    // No reading goes past the line after the last one read, which tells whether the file goes on.
-    file.raw = SplitLines(bytes, kLastReadLine + 2);
+    file.raw = SplitLines(bytes, static_cast<std::size_t>(lastLine) + 2);
     if (file.raw.empty()) file.raw.emplace_back(); // a lone quote: line 0 is empty
     return file;
 }
@@ -317,7 +318,8 @@ void StoreRecordFields(FighterTable& f, const FighterRecord& record, AnalysisMod
 }
 
 ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
-    const FighterLines file = SplitFighterFile(bytes);
+    const int last = LastLine(mode);
+    const FighterLines file = SplitFighterFile(bytes, last);
     if (!file.refusal.empty()) return Refused(file.refusal);
     std::string refusal;
     ParsedFighterFile parsed;
@@ -327,7 +329,6 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
 
     std::vector<std::string> notes;
     const int size = static_cast<int>(file.raw.size());
-    const int last = LastLine(mode);
     const int firstCommand = FirstCommandLine();
     bool terminated = false;
     int index = 1;
@@ -370,7 +371,7 @@ ParsedFighterFile ReadFighterRecord(const std::string& path, AnalysisMode mode) 
 std::optional<std::string> ReadPicturePath(const std::string& fighterFile) {
     const FileBytes file = ReadSmallFile(fighterFile, kMaxFileBytes);
     if (file.status != FileBytes::Status::Ok || file.truncated) return std::nullopt;
-    const FighterLines lines = SplitFighterFile(file.bytes);
+    const FighterLines lines = SplitFighterFile(file.bytes, 0);
     if (!lines.refusal.empty()) return std::nullopt;
     std::string refusal;
     return DecodeLine(lines, 0, refusal);
@@ -386,7 +387,7 @@ std::string RelinkFighterFile(const std::string& fighterFile, const std::string&
 }
 
 RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath) {
-    const FighterLines lines = SplitFighterFile(bytes);
+    const FighterLines lines = SplitFighterFile(bytes, kLastReadLine);
     if (!lines.refusal.empty()) return {{}, "not a fighter file"};
 
     // Everything after the path is kept up to the empty line that ends the command list, and one
