@@ -3,7 +3,7 @@
 // must agree with a full read; relinking must keep everything but the picture's path.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,33 +21,50 @@ namespace {
 
 constexpr std::string_view kNewPicture = "/新しい絵/赤い花.png";
 
-template <class Values> void PutAll(std::ostream& out, const Values& values) {
-    for (const auto value : values) out << +value << ',';
-    out << '\n';
+// The fighters are compared as text, built by appending: a string stream would cost more than
+// the reading it checks.
+void PutNumbers(std::string& out, std::initializer_list<std::int64_t> values) {
+    for (const std::int64_t value : values) {
+        out += Num(value);
+        out += ' ';
+    }
+    out += '\n';
 }
 
-void PutEntries(std::ostream& out, const std::vector<ListEntry>& entries) {
-    for (const ListEntry& entry : entries) out << entry.text << '=' << entry.number << ';';
-    out << '\n';
+template <class Values> void PutAll(std::string& out, const Values& values) {
+    for (const auto value : values) {
+        out += Num(value);
+        out += ',';
+    }
+    out += '\n';
+}
+
+void PutEntries(std::string& out, const std::vector<ListEntry>& entries) {
+    for (const ListEntry& entry : entries) {
+        out += entry.text;
+        out += '=';
+        out += Num(entry.number);
+        out += ';';
+    }
+    out += '\n';
 }
 
 // The preview fighter as the entry panel shows it, without the panel's status text.
 std::string PreviewFighter(const Game& game, bool withCommands = true) {
     const FighterTable& f = game.f;
     constexpr std::size_t p = kPreviewSlot;
-    std::ostringstream out;
-    out << f.redSum[p] << ' ' << f.greenSum[p] << ' ' << f.blueSum[p] << ' ' << f.digitCode[p] << '\n'
-        << +f.level[p] << ' ' << +f.element[p] << ' ' << f.weapon[p] << ' ' << +f.equippedKind[p] << ' '
-        << f.accessory[p] << ' ' << +f.longReach[p] << '\n'
-        << f.baseMaxHp[p] << ' ' << f.maxHp[p] << ' ' << f.baseMaxMp[p] << ' ' << f.maxMp[p] << ' '
-        << f.baseAttack[p] << ' ' << f.attack[p] << ' ' << f.baseDefense[p] << ' ' << f.defense[p] << ' '
-        << f.baseSpeed[p] << ' ' << f.speed[p] << ' ' << f.baseSpirit[p] << ' ' << f.spirit[p] << '\n';
+    std::string out = f.digitCode[p] + ' ' + f.weapon[p] + ' ' + f.accessory[p] + '\n';
+    PutNumbers(out, {f.redSum[p], f.greenSum[p], f.blueSum[p], f.level[p], f.element[p], f.equippedKind[p],
+                     f.longReach[p]});
+    PutNumbers(out,
+               {f.baseMaxHp[p], f.maxHp[p], f.baseMaxMp[p], f.maxMp[p], f.baseAttack[p], f.attack[p],
+                f.baseDefense[p], f.defense[p], f.baseSpeed[p], f.speed[p], f.baseSpirit[p], f.spirit[p]});
     PutAll(out, f.proficiency[p]);
     PutAll(out, f.affinity[p]);
     PutAll(out, f.weaponElements[p]);
     PutEntries(out, game.form.ItemPrev.entries);
     if (withCommands) PutEntries(out, game.form.Command[p].entries);
-    return out.str();
+    return out;
 }
 
 // The status sheet the panel shows, without the note on what a damaged file missed.
@@ -71,12 +88,15 @@ void FillPreview(Game& game) {
 }
 
 std::string Describe(const FighterRecord& r) {
-    std::ostringstream out;
-    for (const std::string& line : FieldLines(r.fighter, kPreviewSlot)) out << line << ' ';
-    out << '\n';
+    std::string out;
+    for (const std::string& line : FieldLines(r.fighter, kPreviewSlot)) {
+        out += line;
+        out += ' ';
+    }
+    out += '\n';
     PutEntries(out, r.items);
     PutEntries(out, r.commands);
-    return out.str();
+    return out;
 }
 
 void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
@@ -111,12 +131,13 @@ void CheckRelink(std::string_view bytes, const ParsedFighterFile& full) {
     Require(Describe(again.record) == Describe(full.record), "relinking keeps everything but the path");
 }
 
-// A refused file touches nothing of the preview, so one game serves every refusal.
+// A refused file touches nothing of the preview, so one game serves every refusal, and the
+// preview it must leave is the same each time.
 void CheckRefusal(const std::string& path) {
     static test::TestGame shared;
     Game& game = shared.game;
     FillPreview(game);
-    const std::string untouched = PreviewFighter(game);
+    static const std::string untouched = PreviewFighter(game);
     game.f.filePath[kPreviewSlot] = path;
     const FighterFileOutcome outcome = ReadFighterFile(game);
     Require(outcome.kind == FighterFileOutcome::Kind::Refused, "a refused file is refused in the game");
@@ -150,8 +171,9 @@ void CheckReadAndSave(const std::string& path) {
     const Conversion encoded = EncodeFighterText(*text);
     if (!encoded.ok) return; // an editor's UTF-8 copy may hold what CP932 cannot: the save says so
 
-    second.game.f.filePath[kPreviewSlot] = WriteScratch("saved.vk2", encoded.text);
-    const FighterFileOutcome reread = ReadFighterFile(second.game);
+    // The input came from the disk; the saved bytes are read back in memory, as the same file.
+    second.game.f.filePath[kPreviewSlot] = path;
+    const FighterFileOutcome reread = LoadFighterRecord(second.game, ParseFighterFile(encoded.text));
     Require(reread.kind == FighterFileOutcome::Kind::Read, "a saved fighter reads back whole");
     Require(PreviewFighter(second.game, !staff) == fighter, "a saved fighter reads back the same");
     Require(StatusSheet(second.game, reread) == sheet, "a saved fighter shows the same status sheet");

@@ -1,7 +1,9 @@
 #include "fuzz_support.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,10 +44,20 @@ const std::string& ScratchFolder() {
 }
 
 std::string WriteScratch(const std::string& name, std::string_view bytes) {
-    const std::string path = ScratchFolder() + "/" + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    Require(out.good(), "the scratch file is written");
+    std::string path = ScratchFolder();
+    path += '/';
+    path += name;
+    // Plain system calls: a file stream's set-up costs more than writing a small input.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Require(fd >= 0, "the scratch file is opened");
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t got = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (got < 0 && errno == EINTR) continue;
+        Require(got > 0, "the scratch file is written");
+        written += static_cast<std::size_t>(got);
+    }
+    Require(::close(fd) == 0, "the scratch file is closed");
     return path;
 }
 

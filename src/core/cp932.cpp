@@ -1,5 +1,6 @@
 #include "core/cp932.h"
 
+#include <array>
 #include <cerrno>
 #include <iconv.h>
 
@@ -21,32 +22,50 @@ class Iconv {
     Conversion run(std::string_view input) {
         Conversion result;
         if (!available()) return result;
-        ::iconv(cd_, nullptr, nullptr, nullptr, nullptr); // a fresh start after an earlier stop
-        std::string out(input.size() * 3 + 16, '\0');
-        char* in = const_cast<char*>(input.data()); // iconv's signature; the input is not written
-        std::size_t inLeft = input.size();
-        std::size_t used = 0;
-        while (true) {
-            char* outPtr = out.data() + used;
-            std::size_t outLeft = out.size() - used;
-            const std::size_t rc = ::iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-            used = out.size() - outLeft;
-            if (rc != static_cast<std::size_t>(-1)) break;
-            if (errno != E2BIG) {
-                // EILSEQ (a bad sequence) or EINVAL (a sequence cut off at the end).
-                result.badOffset = input.size() - inLeft;
-                return result;
-            }
-            out.resize(out.size() * 2);
+        // The three conversions map every ASCII byte to itself, and most lines of a file are
+        // ASCII only: such text needs no converter and no buffer.
+        if (!HasNonAscii(input)) {
+            result.ok = true;
+            result.text = input;
+            return result;
         }
-        out.resize(used);
-        result.ok = true;
-        result.text = std::move(out);
+        std::string text;
+        text.reserve(input.size());
+        result.ok = convert(input, result.badOffset, [&](std::string_view piece) { text += piece; });
+        if (result.ok) result.text = std::move(text);
         return result;
+    }
+
+    // Whether the whole input converts, without keeping what it converts to.
+    bool converts(std::string_view input) {
+        std::size_t badOffset = 0;
+        return available() && (!HasNonAscii(input) || convert(input, badOffset, [](std::string_view) {}));
     }
 
   private:
     bool available() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts through a buffer on the stack, handing each piece of output to `put`; false, with
+    // where the input stopped in `badOffset`, when it meets a sequence it cannot convert.
+    template <class Put> bool convert(std::string_view input, std::size_t& badOffset, Put put) {
+        ::iconv(cd_, nullptr, nullptr, nullptr, nullptr); // a fresh start after an earlier stop
+        std::array<char, 1024> buffer;
+        char* in = const_cast<char*>(input.data()); // iconv's signature; the input is not written
+        std::size_t inLeft = input.size();
+        while (true) {
+            char* out = buffer.data();
+            std::size_t outLeft = buffer.size();
+            const std::size_t rc = ::iconv(cd_, &in, &inLeft, &out, &outLeft);
+            put(std::string_view(buffer.data(), buffer.size() - outLeft));
+            if (rc != static_cast<std::size_t>(-1)) return true;
+            if (errno != E2BIG) {
+                // EILSEQ (a bad sequence) or EINVAL (a sequence cut off at the end).
+                badOffset = input.size() - inLeft;
+                return false;
+            }
+        }
+    }
+
     iconv_t cd_;
 };
 
@@ -105,7 +124,7 @@ Conversion Utf8ToCp932(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    return Utf8Checker().run(bytes).ok;
+    return Utf8Checker().converts(bytes);
 }
 
 bool HasNonAscii(std::string_view bytes) {

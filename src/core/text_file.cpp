@@ -65,9 +65,15 @@ FileBytes ReadSmallFile(const std::string& path, std::size_t limit) {
     return result;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
+std::vector<std::string_view> SplitLines(std::string_view text, std::size_t most) {
+    // The line breaks are counted first, so that the list is taken from memory once.
+    std::size_t breaks = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos && breaks < most;
+         at = text.find('\n', at + 1))
+        ++breaks;
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
+    lines.reserve(std::min(breaks + 1, most));
+    while (!text.empty() && lines.size() < most) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

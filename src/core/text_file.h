@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,10 @@ struct FileBytes {
 FileBytes ReadSmallFile(const std::string& path, std::size_t limit);
 
 // The lines of a text, split at LF with a CR before it dropped, so CR LF and LF files read
-// alike. The text after the last line break counts as a line only when it is not empty.
-std::vector<std::string_view> SplitLines(std::string_view text);
+// alike. The text after the last line break counts as a line only when it is not empty. A reader
+// that looks at no more than `most` lines leaves the rest unsplit.
+std::vector<std::string_view> SplitLines(std::string_view text,
+                                         std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // Whether the text holds control bytes other than tab: binary data, not a line of text.
 bool HoldsControlBytes(std::string_view text);

@@ -105,7 +105,9 @@ bool ReadsAsUtf8(std::string_view bytes) {
     return HasNonAscii(bytes) && IsValidUtf8(bytes);
 }
 
-FighterLines SplitFighterFile(std::string_view bytes) {
+// A reading that stops at line `lastLine` splits no further than the line after it, which tells
+// whether the file goes on.
+FighterLines SplitFighterFile(std::string_view bytes, int lastLine) {
     FighterLines file;
     if (bytes.empty()) {
         file.refusal = "ファイルが空です。";
@@ -126,7 +128,7 @@ FighterLines SplitFighterFile(std::string_view bytes) {
         return file;
     }
     bytes.remove_prefix(kQuote.size());
-    file.raw = SplitLines(bytes);
+    file.raw = SplitLines(bytes, static_cast<std::size_t>(lastLine) + 2);
     if (file.raw.empty()) file.raw.emplace_back(); // a lone quote: line 0 is empty
     return file;
 }
@@ -177,16 +179,17 @@ bool IsDigitCode(std::string_view text) {
 
 // An item or command line: the entry's text followed by its code in two digits. A line that
 // cannot hold both is left out, and the note says so.
+// A digit is one byte, so two digits closing the line are its last two bytes.
 void ReadEntry(const std::string& line, int index, std::vector<ListEntry>& entries,
                std::vector<std::string>& notes) {
-    const std::size_t length = Len(line);
-    const std::string code = Right(line, 2);
-    if (length < 3) {
+    const std::string_view code =
+        std::string_view(line).substr(line.size() - std::min<std::size_t>(line.size(), 2));
+    if (Len(line) < 3) {
         notes.push_back(LineLabel(index) + "が短すぎます。");
     } else if (!IsDigits(code)) {
         notes.push_back(LineLabel(index) + "の末尾２桁が数字ではありません。");
     } else {
-        entries.push_back({Left(line, length - 2), (code[0] - '0') * 10 + (code[1] - '0')});
+        entries.push_back({line.substr(0, line.size() - 2), (code[0] - '0') * 10 + (code[1] - '0')});
     }
 }
 
@@ -246,19 +249,26 @@ bool ReadLine(FighterRecord& record, int index, const std::string& line, std::ve
     return ReadNumberLine(record.fighter, field, at, index, line, refusal);
 }
 
+// A heading and what follows it, a line each.
+void AddLine(std::string& message, std::string_view line) {
+    message += kCrLf;
+    message += line;
+}
+
 ParsedFighterFile Refused(const std::string& reason) {
     ParsedFighterFile parsed;
-    parsed.outcome = {FighterFileOutcome::Kind::Refused,
-                      std::string(kRefusedHeading) + std::string(kCrLf) + reason};
+    parsed.outcome.kind = FighterFileOutcome::Kind::Refused;
+    parsed.outcome.message = kRefusedHeading;
+    AddLine(parsed.outcome.message, reason);
     return parsed;
 }
 
 // Says what a damaged file missed, one note a line.
 FighterFileOutcome Loaded(const std::vector<std::string>& notes) {
     if (notes.empty()) return {FighterFileOutcome::Kind::Read, {}};
-    std::string message(kPartialHeading);
-    for (const std::string& note : notes) message += std::string(kCrLf) + note;
-    return {FighterFileOutcome::Kind::Partial, message};
+    FighterFileOutcome outcome{FighterFileOutcome::Kind::Partial, std::string(kPartialHeading)};
+    for (const std::string& note : notes) AddLine(outcome.message, note);
+    return outcome;
 }
 
 // The file's own text, as written: lines joined by CR LF inside one pair of quotes.
@@ -308,7 +318,8 @@ void StoreRecordFields(FighterTable& f, const FighterRecord& record, AnalysisMod
 }
 
 ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
-    const FighterLines file = SplitFighterFile(bytes);
+    const int last = LastLine(mode);
+    const FighterLines file = SplitFighterFile(bytes, last);
     if (!file.refusal.empty()) return Refused(file.refusal);
     std::string refusal;
     ParsedFighterFile parsed;
@@ -318,7 +329,6 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
 
     std::vector<std::string> notes;
     const int size = static_cast<int>(file.raw.size());
-    const int last = LastLine(mode);
     const int firstCommand = FirstCommandLine();
     bool terminated = false;
     int index = 1;
@@ -361,7 +371,7 @@ ParsedFighterFile ReadFighterRecord(const std::string& path, AnalysisMode mode) 
 std::optional<std::string> ReadPicturePath(const std::string& fighterFile) {
     const FileBytes file = ReadSmallFile(fighterFile, kMaxFileBytes);
     if (file.status != FileBytes::Status::Ok || file.truncated) return std::nullopt;
-    const FighterLines lines = SplitFighterFile(file.bytes);
+    const FighterLines lines = SplitFighterFile(file.bytes, 0);
     if (!lines.refusal.empty()) return std::nullopt;
     std::string refusal;
     return DecodeLine(lines, 0, refusal);
@@ -377,7 +387,7 @@ std::string RelinkFighterFile(const std::string& fighterFile, const std::string&
 }
 
 RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string& picturePath) {
-    const FighterLines lines = SplitFighterFile(bytes);
+    const FighterLines lines = SplitFighterFile(bytes, kLastReadLine);
     if (!lines.refusal.empty()) return {{}, "not a fighter file"};
 
     // Everything after the path is kept up to the empty line that ends the command list, and one

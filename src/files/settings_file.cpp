@@ -240,8 +240,15 @@ void RememberRecentFile(Game& game, const std::string& path) {
 }
 
 std::string SettingsBytes(const Game& game) {
+    const std::vector<std::string> lines = SettingsLines(game);
+    std::size_t size = kCrLf.size();
+    for (const std::string& line : lines) size += line.size() + kCrLf.size();
     std::string text;
-    for (const std::string& line : SettingsLines(game)) text += line + std::string(kCrLf);
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += kCrLf;
+    }
     text += kCrLf;
     Conversion encoded = Utf8ToCp932(text);
     return encoded.ok ? std::move(encoded.text) : std::string(kUtf8Bom) + text;

@@ -74,6 +74,19 @@ TEST_F(BrowserTest, FolderFailuresAreReportedAndKeepTheLists) {
     }
 }
 
+// A link is listed as what it points to, and one that points nowhere is not listed.
+TEST_F(BrowserTest, LinksAreListedAsWhatTheyPointTo) {
+    AddFile("real.png");
+    Folder("inside");
+    std::filesystem::create_symlink("real.png", dir.path() / "link.PNG");
+    std::filesystem::create_symlink("missing.png", dir.path() / "dangling.png");
+    std::filesystem::create_directory_symlink("inside", dir.path() / "linked");
+    std::filesystem::create_directory_symlink("inside", dir.path() / "folder.png");
+    ASSERT_TRUE(ChangeFolder(game, dir.path().string()));
+    EXPECT_EQ(Names(game.form.File1), (std::vector<std::string>{"link.PNG", "real.png"}));
+    EXPECT_EQ(Names(game.form.Dir1), (std::vector<std::string>{"folder.png", "inside", "linked"}));
+}
+
 // The folder shown disappears: the next refresh shows the nearest folder above that still exists.
 TEST_F(BrowserTest, AVanishedFolderGivesWayToItsParent) {
     const std::string inner = Folder("outer/inner");

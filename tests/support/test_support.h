@@ -75,7 +75,9 @@ struct TestGame {
     // As new again, for a caller that runs many cases on one game.
     void reset() {
         platform = RecordingPlatform{};
-        random = ScriptedRandom{};
+        // The numbers still to be drawn are all a scripted source holds; a new one would take
+        // its memory anew.
+        if (random.unused() != 0) random = ScriptedRandom{};
         game.reset();
     }
 };
