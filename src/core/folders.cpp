@@ -42,7 +42,7 @@ bool EndsWithIgnoringCase(std::string_view name, std::string_view ending) {
 
 bool HasExtension(std::string_view name, std::span<const std::string_view> extensions) {
     for (const std::string_view extension : extensions)
-        if (name.size() > extension.size() + 1 && name[name.size() - extension.size() - 1] == '.' &&
+        if (name.size() >= extension.size() + 1 && name[name.size() - extension.size() - 1] == '.' &&
             EndsWithIgnoringCase(name, extension))
             return true;
     return false;

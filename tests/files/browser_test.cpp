@@ -34,12 +34,14 @@ TEST_F(BrowserTest, FolderShowsPicturesAndFighterFilesSortedAsAListBox) {
 // Blanks, non-ASCII and bytes that are not UTF-8 stay as the system gave them, so the file opens.
 TEST_F(BrowserTest, UnusualFileNamesAreListedAndOpen) {
     const std::string invalid = "bad\xff\xfe name.png";
-    for (const std::string& name : {std::string("with blank.png"), std::string("赤い 花.png"), invalid})
+    // A name that is its extension alone is a picture too.
+    for (const std::string& name :
+         {std::string("with blank.png"), std::string("赤い 花.png"), invalid, std::string(".png")})
         AddPicture(name, kRed);
     game.phase = EntryPhase(0);
     ASSERT_TRUE(ChangeFolder(game, dir.path().string()));
-    ASSERT_EQ(game.form.File1.count(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(game.form.File1.count(), 4);
+    for (int i = 0; i < 4; ++i) {
         ClickFile(game, i);
         EXPECT_TRUE(game.form.LetsOpen[kFrontRow].visible) << game.form.File1.entries[i].text;
         EXPECT_EQ(game.f.filePath[kPreviewSlot], (dir.path() / game.form.File1.entries[i].text).string());
