@@ -28,6 +28,26 @@ void ServePictures(test::RecordingPlatform& platform) {
     serve("huge.png", PictureStatus::TooLarge, kMaxPictureSide + 1);
 }
 
+// The folders a settings file may name: the root, which an empty line names too, with the
+// background pictures and two folders in it. Any other folder is not found, and the settings keep it
+// as the folder to show. Served from memory, the root is listed the same on every machine and
+// without the disk's time.
+void ServeFolders(test::RecordingPlatform& platform) {
+    FolderListing root;
+    root.folders = {"home", "tmp"};
+    root.files = {"huge.png", "背景.png"};
+    platform.folders[""] = root;
+    platform.folders["/"] = root;
+}
+
+// A game kept for every input, with the world it plays in.
+struct SettingsGame : test::TestGame {
+    SettingsGame() {
+        ServePictures(platform);
+        ServeFolders(platform);
+    }
+};
+
 void RequireSettingsInRange(const Game& game, const SettingsOutcome& outcome) {
     Require(game.partySize[0] >= 1 && game.partySize[0] <= 3 && game.partySize[1] >= 1 &&
                 game.partySize[1] <= 3,
@@ -48,12 +68,11 @@ void RequireSettingsInRange(const Game& game, const SettingsOutcome& outcome) {
 }
 
 void CheckSettings(std::string_view bytes) {
-    static test::TestGame firstGame;
-    static test::TestGame secondGame;
+    static SettingsGame firstGame;
+    static SettingsGame secondGame;
     const LentGame lentFirst{firstGame};
     const LentGame lentSecond{secondGame};
     test::TestGame& first = lentFirst.t;
-    ServePictures(first.platform);
     const SettingsOutcome outcome = LoadSettingsBytes(first.game, bytes);
     RequireSettingsInRange(first.game, outcome);
     if (!first.platform.messageBoxes.empty())
@@ -63,7 +82,6 @@ void CheckSettings(std::string_view bytes) {
     // same for any settings, and the disk's time would be most of each run.
     const std::string saved = SettingsBytes(first.game);
     test::TestGame& second = lentSecond.t;
-    ServePictures(second.platform);
     const SettingsOutcome reread = LoadSettingsBytes(second.game, saved);
     Require(reread.found && reread.error.empty() && reread.ignoredLines.empty(),
             "saved settings read back without a complaint");

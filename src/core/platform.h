@@ -1,11 +1,14 @@
 // The only door from the rules to the outside world: pauses, repaints, sounds, music commands,
-// message boxes, the active window, and picture files.
+// message boxes, the active window, picture files and the folders that hold them.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/folders.h"
 #include "core/picture_source.h"
 
 namespace vk2 {
@@ -82,6 +85,11 @@ class Platform {
     // pictures over kMaxPictureSide are refused from their header.
     virtual LoadedPicture loadPicture(const std::string& path) = 0;
     virtual PictureWorkers pictureWorkers() { return {}; }
+    // The subfolders of a folder and its files with one of the extensions, read from the disk.
+    virtual FolderListing listFolder(const std::string& folder,
+                                     std::span<const std::string_view> extensions) {
+        return ListFolder(folder, extensions);
+    }
     // Reads a picture for showing, scaled down to fit maxWidth x maxHeight with its proportions
     // kept (0 for either: the whole picture). A platform that shows nothing reads nothing.
     virtual DisplayPicture loadDisplayPicture(const std::string& path, int maxWidth, int maxHeight) {

@@ -41,6 +41,11 @@ bool ReturnToEntryLayout(Game& game) {
     return true;
 }
 
+// The subfolders, pictures and fighter files of a folder, as the platform reads them.
+FolderListing ListBrowserFolder(Game& game, const std::string& folder) {
+    return game.platform.listFolder(folder, kBrowserExtensions);
+}
+
 void ShowListing(Game& game, const std::string& folder, const FolderListing& listing) {
     Form& form = game.form;
     form.browserFolder = folder;
@@ -154,7 +159,7 @@ void ChangeDrive(Game& game, int index) {
     Form& form = game.form;
     if (index < 0 || index >= static_cast<int>(form.drivePaths.size())) return;
     const std::string path = form.drivePaths[static_cast<std::size_t>(index)];
-    const FolderListing listing = ListFolder(path, kBrowserExtensions);
+    const FolderListing listing = ListBrowserFolder(game, path);
     if (listing.error == FolderError::None) {
         form.Drive1.selected = index;
         ShowListing(game, path, listing);
@@ -167,7 +172,7 @@ void ChangeDrive(Game& game, int index) {
 }
 
 bool MoveToFolder(Game& game, const std::string& folder) {
-    const FolderListing listing = ListFolder(folder, kBrowserExtensions);
+    const FolderListing listing = ListBrowserFolder(game, folder);
     if (listing.error != FolderError::None) return false;
     ShowListing(game, folder, listing);
     game.form.Drive1.selected = DriveOf(game, folder);
@@ -178,7 +183,7 @@ bool MoveToFolder(Game& game, const std::string& folder) {
 
 bool ChangeFolder(Game& game, const std::string& folder) {
     if (MoveToFolder(game, folder)) return true;
-    const FolderError error = ListFolder(folder, kBrowserExtensions).error;
+    const FolderError error = ListBrowserFolder(game, folder).error;
     ShowError(game, error == FolderError::PathNotFound ? kPathNotFound : kErrorOccurred);
     RefreshButtonsAfterMove(game);
     return false;
@@ -187,10 +192,10 @@ bool ChangeFolder(Game& game, const std::string& folder) {
 void RefreshFileList(Game& game) {
     Form& form = game.form;
     std::string folder = form.browserFolder.empty() ? HomeFolder() : form.browserFolder;
-    FolderListing listing = ListFolder(folder, kBrowserExtensions);
+    FolderListing listing = ListBrowserFolder(game, folder);
     while (listing.error == FolderError::PathNotFound && folder != "/") {
         folder = ParentFolder(folder);
-        listing = ListFolder(folder, kBrowserExtensions);
+        listing = ListBrowserFolder(game, folder);
     }
     const std::string selected = form.File1.selectedText();
     ShowListing(game, folder, listing);

@@ -170,7 +170,9 @@ std::optional<std::string> DecodeLine(std::string_view raw, bool utf8) {
 void ReadLines(Game& game, std::string_view bytes, bool cutShort, SettingsOutcome& outcome) {
     const bool utf8 = StartsWith(bytes, kUtf8Bom);
     if (utf8) bytes.remove_prefix(kUtf8Bom.size());
-    std::vector<std::string_view> lines = SplitLines(bytes);
+    // Lines past the settings' own are never read and stay unsplit. One more is split: the line a
+    // file cut short loses is then its unfinished last one or one that is not read anyway.
+    std::vector<std::string_view> lines = SplitLines(bytes, kSettingsLines + 1);
     if (cutShort && !lines.empty()) lines.pop_back(); // its end was not read
     for (const LineRule& rule : kLineRules) {
         for (int line = rule.first; line <= rule.last && line < static_cast<int>(lines.size()); ++line) {

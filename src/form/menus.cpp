@@ -66,6 +66,48 @@ MenuItem* MenuBar::find(std::uint64_t digest, std::string_view name, int index) 
     return nullptr;
 }
 
+namespace {
+
+// Copies `from` over `to` where they differ: what is the same is only read.
+template <typename T> void CopyWhenChanged(T& to, const T& from) {
+    if (to != from) to = from;
+}
+
+void CopyItemWhenChanged(MenuItem& to, const MenuItem& from) {
+    // Every field by name: a field added to the items cannot be left out here.
+    auto& [name, index, caption, shortcut, checked, enabled] = to;
+    const auto& [fromName, fromIndex, fromCaption, fromShortcut, fromChecked, fromEnabled] = from;
+    CopyWhenChanged(name, fromName);
+    index = fromIndex;
+    CopyWhenChanged(caption, fromCaption);
+    CopyWhenChanged(shortcut, fromShortcut);
+    checked = fromChecked;
+    enabled = fromEnabled;
+}
+
+} // namespace
+
+MenuBar& MenuBar::operator=(const MenuBar& other) {
+    if (menus.size() != other.menus.size()) {
+        menus = other.menus;
+        return *this;
+    }
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        // Every field by name, as for the items.
+        auto& [name, caption, items, enabled] = menus[m];
+        const auto& [fromName, fromCaption, fromItems, fromEnabled] = other.menus[m];
+        if (items.size() != fromItems.size()) {
+            menus[m] = other.menus[m];
+            continue;
+        }
+        CopyWhenChanged(name, fromName);
+        CopyWhenChanged(caption, fromCaption);
+        enabled = fromEnabled;
+        for (std::size_t i = 0; i < items.size(); ++i) CopyItemWhenChanged(items[i], fromItems[i]);
+    }
+    return *this;
+}
+
 const Menu* MenuBar::findMenu(const std::string& name) const {
     return const_cast<MenuBar*>(this)->findMenu(name);
 }

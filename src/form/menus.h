@@ -38,12 +38,9 @@ struct MenuBar {
     MenuBar(const MenuBar&) = default;
     MenuBar(MenuBar&&) = default;
     MenuBar& operator=(MenuBar&&) = default;
-    // A game put back as new between battles gets the menus it started with, which a battle seldom
-    // changes: comparing them costs half of copying them.
-    MenuBar& operator=(const MenuBar& other) {
-        if (menus != other.menus) menus = other.menus;
-        return *this;
-    }
+    // A game put back as new gets the menus it started with, of which a battle or a settings file
+    // changes a few check marks and captions: only what differs is copied, an item at a time.
+    MenuBar& operator=(const MenuBar& other);
 
     // The item `name`(`index`), or nullptr when there is none. The rules ask by a literal name at
     // every step of a battle, so the digest is worked out inline, where the compiler folds it.

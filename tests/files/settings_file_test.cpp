@@ -226,13 +226,16 @@ TEST_F(SettingsFileTest, BadFilesKeepTheirDefaultsLineByLine) {
         std::vector<int> ignored;
         int recentFiles;
         int leftParty;
+        int speed;
     };
     const Case cases[] = {
-        {"empty", "", {}, 0, 2},
-        {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02", 19), {1, 2}, 0, 2},
-        {"truncated", good.substr(0, good.find("\r\n1\r\n")), {}, 0, 3},
-        {"1 MB line", Utf8ToCp932(SettingsText(megabyte)).text, {11}, 2, 3},
-        {"invalid CP932", badBytes, {13}, 2, 3},
+        {"empty", "", {}, 0, 2, 5},
+        {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02", 19), {1, 2}, 0, 2, 5},
+        {"truncated", good.substr(0, good.find("\r\n1\r\n")), {}, 0, 3, 5},
+        // Read up to its limit, the rest unread: every setting is still there.
+        {"5 MB of lines after", good + std::string(5 << 20, '\n'), {}, 2, 3, 8},
+        {"1 MB line", Utf8ToCp932(SettingsText(megabyte)).text, {11}, 2, 3, 8},
+        {"invalid CP932", badBytes, {13}, 2, 3, 8},
     };
     for (const Case& c : cases) {
         game.form.LastUsed.clear();
@@ -242,6 +245,7 @@ TEST_F(SettingsFileTest, BadFilesKeepTheirDefaultsLineByLine) {
         EXPECT_EQ(outcome.ignoredLines, c.ignored) << c.name;
         EXPECT_EQ(game.form.LastUsed.count(), c.recentFiles) << c.name;
         EXPECT_EQ(game.partySize[0], c.leftParty) << c.name;
+        EXPECT_EQ(game.form.Idou.value, c.speed) << c.name;
         EXPECT_EQ(game.phase, kPhaseNoBattle) << c.name;
     }
 }

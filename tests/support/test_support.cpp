@@ -47,6 +47,17 @@ PictureWorkers RecordingPlatform::pictureWorkers() {
     return {[this](const std::string& path) { return Served(pictures, path); }, searchWorkers};
 }
 
+FolderListing RecordingPlatform::listFolder(const std::string& folder,
+                                            std::span<const std::string_view> extensions) {
+    if (folders.empty()) return Platform::listFolder(folder, extensions);
+    const auto it = folders.find(folder);
+    if (it != folders.end()) return it->second;
+    FolderListing missing;
+    missing.error = FolderError::PathNotFound;
+    missing.reason = "no such test folder: " + folder;
+    return missing;
+}
+
 std::string RecordingPlatform::chooseOpenFile(const std::string& filter) {
     fileDialogs.push_back(filter);
     if (fileDialogs.size() > chosenFiles.size()) return {};

@@ -1,13 +1,15 @@
-// Shared fixtures for the tests: a platform that serves pictures from memory, records what the
-// rules asked of it and lets a test look at the game at each pause, sound and repaint, and a
-// temporary folder removed at the end of a test.
+// Shared fixtures for the tests: a platform that serves pictures and folders from memory, records
+// what the rules asked of it and lets a test look at the game at each pause, sound and repaint, and
+// a temporary folder removed at the end of a test.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,9 @@ namespace vk2::test {
 class RecordingPlatform : public Platform {
   public:
     std::map<std::string, LoadedPicture> pictures; // served by loadPicture
+    // The folders listFolder serves, by path, as given; any other folder is not found. While none
+    // is given, folders are read from the disk.
+    std::map<std::string, FolderListing> folders;
     std::vector<int> pauses;
     std::vector<int> sounds;
     std::vector<std::string> musicCommands;
@@ -54,6 +59,8 @@ class RecordingPlatform : public Platform {
     LoadedPicture loadPicture(const std::string& path) override;
     // The workers read the same pictures without recording them.
     PictureWorkers pictureWorkers() override;
+    FolderListing listFolder(const std::string& folder,
+                             std::span<const std::string_view> extensions) override;
 
     // A picture of one colour served under `path`.
     void addSolidPicture(const std::string& path, int width, int height, Colour colour);
@@ -72,9 +79,14 @@ struct TestGame {
     ScriptedRandom random;
     Game game{platform, random};
 
-    // As new again, for a caller that runs many cases on one game.
+    // As new again, for a caller that runs many cases on one game. The pictures and folders the
+    // platform serves are the world the game plays in and stay; what it recorded goes.
     void reset() {
+        std::map<std::string, LoadedPicture> served = std::move(platform.pictures);
+        std::map<std::string, FolderListing> servedFolders = std::move(platform.folders);
         platform = RecordingPlatform{};
+        platform.pictures = std::move(served);
+        platform.folders = std::move(servedFolders);
         // The numbers still to be drawn are all a scripted source holds; a new one would take
         // its memory anew.
         if (random.unused() != 0) random = ScriptedRandom{};
