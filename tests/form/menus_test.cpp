@@ -47,10 +47,14 @@ TEST(MenuBar, GivenAnotherBarItHoldsThatBarsMenus) {
         [](MenuBar& bar) { bar.menus[1].name = "mnuOther"; },
         [](MenuBar& bar) { bar.menus[2].caption = "保存"; },
         [](MenuBar& bar) { bar.menus[3].enabled = false; },
-        [](MenuBar& bar) { bar.menus[4].items.push_back({"mnuNew", -1, "新しい項目"}); },
+        [](MenuBar& bar) {
+            bar.menus[4].items.push_back({"mnuNew", -1, "新しい項目"});
+        },
         [](MenuBar& bar) { bar.menus[5].items.clear(); },
         [](MenuBar& bar) { bar.menus.pop_back(); },
-        [](MenuBar& bar) { bar.menus.push_back({"mnuNew", "新", {}}); },
+        [](MenuBar& bar) {
+            bar.menus.push_back({"mnuNew", "新", {}});
+        },
     };
     for (std::size_t c = 0; c < changes.size(); ++c) {
         MenuBar bar = initial;
