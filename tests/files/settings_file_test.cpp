@@ -233,7 +233,7 @@ TEST_F(SettingsFileTest, BadFilesKeepTheirDefaultsLineByLine) {
         {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02", 19), {1, 2}, 0, 2, 5},
         {"truncated", good.substr(0, good.find("\r\n1\r\n")), {}, 0, 3, 5},
         // Read up to its limit, the rest unread: every setting is still there.
-        {"5 MB of lines after", good + std::string(5 << 20, '\n'), {}, 2, 3, 8},
+        {"5 MB of lines after", good + std::string(5 << 20, '\n'), {}, 3, 3, 8},
         {"1 MB line", Utf8ToCp932(SettingsText(megabyte)).text, {11}, 2, 3, 8},
         {"invalid CP932", badBytes, {13}, 2, 3, 8},
     };
