@@ -183,32 +183,38 @@ void ReadLines(Game& game, std::string_view bytes, bool cutShort, SettingsOutcom
 }
 
 // A list box's entry as a line; absent entries are empty lines.
-std::string EntryText(const ListBox& list, int index) {
-    return index < list.count() ? list.entries[static_cast<std::size_t>(index)].text : std::string();
+std::string_view EntryText(const ListBox& list, int index) {
+    return index < list.count() ? std::string_view(list.entries[static_cast<std::size_t>(index)].text)
+                                : std::string_view();
+}
+
+// Hands the settings file's lines 0 to 33 to `put` in order, without their line ends. A path
+// holding a line break would shift every line after it, and the reader refuses control bytes: such
+// a path is the one line lost.
+template <typename Put> void PutSettingsLines(const Game& game, Put put) {
+    const Form& form = game.form;
+    const auto line = [&](std::string_view text) {
+        put(HoldsControlBytes(text) ? std::string_view() : text);
+    };
+    line({});
+    line(form.browserFolder);
+    line(game.backgroundPath);
+    line(Num(game.partySize[0]));
+    line(Num(game.partySize[1]));
+    for (SlotIndex s = 0; s < kBattleSlots; ++s) line(IsAutomatic(form, s) ? "1" : "0");
+    for (int i = 0; i < kRecentFiles; ++i) line(EntryText(form.LastUsed, i));
+    for (int i = 0; i < kMusicSlots; ++i) line(EntryText(form.BGMList, i));
+    line(Num(game.comboSetting));
+    line(Num(std::max(form.RandomScout.selected, 0)));
+    line(Num(form.Idou.value));
 }
 
 } // namespace
 
 std::vector<std::string> SettingsLines(const Game& game) {
-    const Form& form = game.form;
-    std::vector<std::string> lines(kSettingsLines);
-    lines[1] = form.browserFolder;
-    lines[2] = game.backgroundPath;
-    lines[3] = Num(game.partySize[0]);
-    lines[4] = Num(game.partySize[1]);
-    for (SlotIndex s = 0; s < kBattleSlots; ++s)
-        lines[static_cast<std::size_t>(kFirstModeLine + s)] = IsAutomatic(form, s) ? "1" : "0";
-    for (int i = 0; i < kRecentFiles; ++i)
-        lines[static_cast<std::size_t>(kFirstRecentLine + i)] = EntryText(form.LastUsed, i);
-    for (int i = 0; i < kMusicSlots; ++i)
-        lines[static_cast<std::size_t>(kFirstMusicLine + i)] = EntryText(form.BGMList, i);
-    lines[31] = Num(game.comboSetting);
-    lines[32] = Num(std::max(form.RandomScout.selected, 0));
-    lines[33] = Num(form.Idou.value);
-    // A path holding a line break would shift every line after it, and the reader refuses
-    // control bytes: such a path is the one line lost.
-    for (std::string& line : lines)
-        if (HoldsControlBytes(line)) line.clear();
+    std::vector<std::string> lines;
+    lines.reserve(kSettingsLines);
+    PutSettingsLines(game, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -242,15 +248,13 @@ void RememberRecentFile(Game& game, const std::string& path) {
 }
 
 std::string SettingsBytes(const Game& game) {
-    const std::vector<std::string> lines = SettingsLines(game);
-    std::size_t size = kCrLf.size();
-    for (const std::string& line : lines) size += line.size() + kCrLf.size();
     std::string text;
-    text.reserve(size);
-    for (const std::string& line : lines) {
+    // Room for every line end and the short lines; a long path takes more.
+    text.reserve(256);
+    PutSettingsLines(game, [&](std::string_view line) {
         text += line;
         text += kCrLf;
-    }
+    });
     text += kCrLf;
     Conversion encoded = Utf8ToCp932(text);
     return encoded.ok ? std::move(encoded.text) : std::string(kUtf8Bom) + text;

@@ -54,7 +54,7 @@ FolderListing RecordingPlatform::listFolder(const std::string& folder,
     if (it != folders.end()) return it->second;
     FolderListing missing;
     missing.error = FolderError::PathNotFound;
-    missing.reason = "no such test folder: " + folder;
+    missing.reason = "not served";
     return missing;
 }
 
