@@ -124,8 +124,10 @@ std::string ReadScriptFile(const std::string& path, std::string& text) {
     return problem;
 }
 
+// Most characters are printable and leave at the first test.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' && (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n');
 }
 
 } // namespace
