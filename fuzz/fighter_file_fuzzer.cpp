@@ -1,6 +1,7 @@
 // Fighter files as a player may have them on disk: any bytes. A file the reader takes must save
 // and read back to the same fighter; a refused one must leave the preview slot as it was; a search
-// must agree with a full read; relinking must keep everything but the picture's path.
+// of the bytes must agree with the game's reading of the file; relinking the bytes must keep
+// everything the game read but the picture's path.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -53,7 +54,13 @@ void PutEntries(std::string& out, const std::vector<ListEntry>& entries) {
 std::string PreviewFighter(const Game& game, bool withCommands = true) {
     const FighterTable& f = game.f;
     constexpr std::size_t p = kPreviewSlot;
-    std::string out = f.digitCode[p] + ' ' + f.weapon[p] + ' ' + f.accessory[p] + '\n';
+    std::string out;
+    out.reserve(512); // the whole text, taken once
+    for (const std::string* text : {&f.digitCode[p], &f.weapon[p], &f.accessory[p]}) {
+        out += *text;
+        out += ' ';
+    }
+    out += '\n';
     PutNumbers(out, {f.redSum[p], f.greenSum[p], f.blueSum[p], f.level[p], f.element[p], f.equippedKind[p],
                      f.longReach[p]});
     PutNumbers(out,
@@ -102,6 +109,8 @@ std::string Describe(const FighterRecord& r) {
 void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
     const ParsedFighterFile search = ParseFighterFile(bytes, AnalysisMode::Search);
     if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return; // lines past 22 may refuse it
+    // The full read came from the disk through the game's reader: a search of the bytes in memory
+    // agreeing with it also shows that the game reads the file the parser was given.
     Require(search.outcome.kind != FighterFileOutcome::Kind::Refused,
             "a search takes what a full read takes");
     const FighterTable& found = search.record.fighter;
@@ -133,22 +142,22 @@ void CheckRelink(std::string_view bytes, const ParsedFighterFile& full) {
 
 // A refused file touches nothing of the preview, so one game serves every refusal, and the
 // preview it must leave is the same each time.
-void CheckRefusal(const std::string& path) {
+void CheckRefusal(const std::string& path, const ParsedFighterFile& full) {
     static test::TestGame shared;
     Game& game = shared.game;
     FillPreview(game);
     static const std::string untouched = PreviewFighter(game);
     game.f.filePath[kPreviewSlot] = path;
-    const FighterFileOutcome outcome = ReadFighterFile(game);
+    const FighterFileOutcome outcome = LoadFighterRecord(game, full);
     Require(outcome.kind == FighterFileOutcome::Kind::Refused, "a refused file is refused in the game");
     Require(PreviewFighter(game) == untouched, "a refused file leaves the preview as it was");
     Require(game.form.StatusPrev.text == outcome.message && !outcome.message.empty(),
             "a refused file says why");
 }
 
-// Reads the file into a fresh game's preview, enters it into slot 0 and saves it again: the saved
-// file must read back to the same fighter. The two games serve every input.
-void CheckReadAndSave(const std::string& path) {
+// Loads the file the game read into a fresh game's preview, enters it into slot 0 and saves it
+// again: the saved file must read back to the same fighter. The two games serve every input.
+void CheckReadAndSave(const std::string& path, const ParsedFighterFile& full) {
     static test::TestGame firstGame;
     static test::TestGame secondGame;
     const LentGame lentFirst{firstGame};
@@ -156,8 +165,8 @@ void CheckReadAndSave(const std::string& path) {
     test::TestGame& second = lentSecond.t;
     Game& game = lentFirst.t.game;
     game.f.filePath[kPreviewSlot] = path;
-    const FighterFileOutcome outcome = ReadFighterFile(game);
-    Require(outcome.kind != FighterFileOutcome::Kind::Refused, "a file the parser takes, the game takes");
+    const FighterFileOutcome outcome = LoadFighterRecord(game, full);
+    Require(outcome.kind != FighterFileOutcome::Kind::Refused, "the game loads what its reader takes");
     // The staff rebuilds its holder's commands as it enters, and the save writes those: a staff
     // holder comes back with the commands it entered with, whatever the first file listed.
     const bool staff = game.f.weapon[kPreviewSlot] == kStaffEshiMesa;
@@ -187,15 +196,17 @@ void CheckReadAndSave(const std::string& path) {
 } // namespace
 } // namespace vk2::fuzz
 
+// The file is read once, from the disk, as the game reads it (ReadFighterFile is the reading and
+// the loading below, one after the other); the bytes themselves go to the search and the relink.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const vk2::ParsedFighterFile full = vk2::ParseFighterFile(bytes);
+    const std::string path = vk2::fuzz::WriteScratch("read.vk2", bytes);
+    const vk2::ParsedFighterFile full = vk2::ReadFighterRecord(path);
     vk2::fuzz::CheckSearch(bytes, full);
     vk2::fuzz::CheckRelink(bytes, full);
-    const std::string path = vk2::fuzz::WriteScratch("read.vk2", bytes);
     if (full.outcome.kind == vk2::FighterFileOutcome::Kind::Refused)
-        vk2::fuzz::CheckRefusal(path);
+        vk2::fuzz::CheckRefusal(path, full);
     else
-        vk2::fuzz::CheckReadAndSave(path);
+        vk2::fuzz::CheckReadAndSave(path, full);
     return 0;
 }

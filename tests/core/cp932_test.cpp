@@ -78,6 +78,7 @@ TEST(Cp932, TellsWellFormedUtf8) {
     EXPECT_FALSE(IsValidUtf8("a\xC0\xAF"));        // overlong
     EXPECT_FALSE(IsValidUtf8("a\xED\xA0\x80"));    // a surrogate
     EXPECT_FALSE(IsValidUtf8("a\xE3\x81"));        // cut off
+    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80")); // beyond U+10FFFF
     EXPECT_FALSE(HasNonAscii("plain"));
     EXPECT_TRUE(HasNonAscii("素"));
 }
