@@ -154,13 +154,14 @@ std::optional<std::string_view> DecodeLine(const FighterLines& file, int index, 
         refusal = LineLabel(index) + "に文字でないデータがあります。";
         return std::nullopt;
     }
-    // An editor's UTF-8 copy needs no converting: its lines are read where they lie.
-    const bool ok = file.utf8 ? IsValidUtf8(raw) : Cp932ToUtf8(raw, decoded);
+    // An editor's UTF-8 copy and ASCII need no converting: such lines are read where they lie.
+    const bool converts = !file.utf8 && HasNonAscii(raw);
+    const bool ok = converts ? Cp932ToUtf8(raw, decoded) : !file.utf8 || IsValidUtf8(raw);
     if (!ok) {
         refusal = LineLabel(index) + "に読めない文字があります。";
         return std::nullopt;
     }
-    return file.utf8 ? raw : std::string_view(decoded);
+    return converts ? std::string_view(decoded) : raw;
 }
 
 // A heading and what follows it, a line each.
@@ -169,11 +170,11 @@ void AddLine(std::string& message, std::string_view line) {
     message += line;
 }
 
-// What a damaged file missed, one line a note, each naming its line. A file of nothing but
-// damaged lines has a note for each: room for them all is taken with the first.
+// What a damaged file missed, one line a note, each naming its line. Room for a few notes is
+// taken with the first: a damaged file seldom has one alone.
 void AddNote(std::string& notes, int index, std::string_view what) {
-    constexpr std::size_t kNoteBytes = 64; // a line's number and the longest note
-    if (notes.empty()) notes.reserve(kNoteBytes * (kLastReadLine + 1));
+    constexpr std::size_t kRoomForNotes = 1024;
+    if (notes.empty()) notes.reserve(kRoomForNotes);
     AddLine(notes, LineLabel(index));
     notes += what;
 }
@@ -250,17 +251,12 @@ bool ReadNumberLine(FighterTable& f, const FighterField& field, const FieldAtLin
 // shows that this is not a fighter file.
 bool ReadLine(FighterRecord& record, int index, std::string_view line, std::string& notes,
               std::string& refusal) {
-    // The entries are read one by one: room for every line that may hold one is taken at the
-    // first line of each list.
     if (index <= kLastItemLine) {
-        if (index == 1) record.items.reserve(kLastItemLine);
+        if (index == 1) record.items.reserve(kLastItemLine); // the items are read one by one
         if (line != kNoItem) ReadEntry(line, index, record.items, notes);
         return true;
     }
-    const int firstCommand = FirstCommandLine();
-    if (index >= firstCommand) {
-        if (index == firstCommand)
-            record.commands.reserve(static_cast<std::size_t>(kLastReadLine + 1 - index));
+    if (index >= FirstCommandLine()) {
         ReadEntry(line, index, record.commands, notes);
         return true;
     }
@@ -422,7 +418,7 @@ RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string&
     // short before its commands stays cut where it was: an empty line there would stand for a
     // missing number and refuse the whole file.
     std::string quoted(kQuote);
-    quoted.reserve(bytes.size() + picturePath.size());
+    quoted.reserve(bytes.size() + picturePath.size()); // the lines kept take about their bytes
     AddTextLine(quoted, picturePath);
     std::string decoded;
     std::string refusal;
