@@ -94,16 +94,11 @@ void FillPreview(Game& game) {
     game.form.Command[kPreviewSlot].entries = {{"前の技", 4}};
 }
 
-std::string Describe(const FighterRecord& r) {
-    std::string out;
-    for (const std::string& line : FieldLines(r.fighter, kPreviewSlot)) {
-        out += line;
-        out += ' ';
-    }
-    out += '\n';
-    PutEntries(out, r.items);
-    PutEntries(out, r.commands);
-    return out;
+// Two records hold the same fighter when their items, commands and saved fields agree; the
+// fields are compared as the lines a save writes.
+bool SameFighter(const FighterRecord& a, const FighterRecord& b) {
+    return a.items == b.items && a.commands == b.commands &&
+           FieldLines(a.fighter, kPreviewSlot) == FieldLines(b.fighter, kPreviewSlot);
 }
 
 void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
@@ -137,7 +132,7 @@ void CheckRelink(std::string_view bytes, const ParsedFighterFile& full) {
         Require(again.outcome.kind == FighterFileOutcome::Kind::Read,
                 "a whole file stays whole when relinked");
     Require(again.record.picturePath == kNewPicture, "relinking names the new picture");
-    Require(Describe(again.record) == Describe(full.record), "relinking keeps everything but the path");
+    Require(SameFighter(again.record, full.record), "relinking keeps everything but the path");
 }
 
 // A refused file touches nothing of the preview, so one game serves every refusal, and the
