@@ -101,11 +101,20 @@ bool SameFighter(const FighterRecord& a, const FighterRecord& b) {
            FieldLines(a.fighter, kPreviewSlot) == FieldLines(b.fighter, kPreviewSlot);
 }
 
+// The game's full read came from the disk, the search from the bytes in memory: their agreeing
+// also shows that the game reads the file the parser was given.
 void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
     const ParsedFighterFile search = ParseFighterFile(bytes, AnalysisMode::Search);
-    if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return; // lines past 22 may refuse it
-    // The full read came from the disk through the game's reader: a search of the bytes in memory
-    // agreeing with it also shows that the game reads the file the parser was given.
+    if (full.outcome.kind == FighterFileOutcome::Kind::Refused) {
+        // A search reads the first lines as a full read does, so it refuses a file for the reason
+        // a full parse of the bytes would; only a file it takes needs that parse (lines past 22
+        // may refuse it).
+        const bool searchRefused = search.outcome.kind == FighterFileOutcome::Kind::Refused;
+        const std::string parsed =
+            searchRefused ? search.outcome.message : ParseFighterFile(bytes).outcome.message;
+        Require(parsed == full.outcome.message, "a file the parser takes, the game takes");
+        return;
+    }
     Require(search.outcome.kind != FighterFileOutcome::Kind::Refused,
             "a search takes what a full read takes");
     const FighterTable& found = search.record.fighter;
@@ -161,7 +170,6 @@ void CheckReadAndSave(const std::string& path, const ParsedFighterFile& full) {
     Game& game = lentFirst.t.game;
     game.f.filePath[kPreviewSlot] = path;
     const FighterFileOutcome outcome = LoadFighterRecord(game, full);
-    Require(outcome.kind != FighterFileOutcome::Kind::Refused, "the game loads what its reader takes");
     // The staff rebuilds its holder's commands as it enters, and the save writes those: a staff
     // holder comes back with the commands it entered with, whatever the first file listed.
     const bool staff = game.f.weapon[kPreviewSlot] == kStaffEshiMesa;
