@@ -170,8 +170,8 @@ void AddLine(std::string& message, std::string_view line) {
     message += line;
 }
 
-// What a damaged file missed, one line a note, each naming its line. Room for a few notes is
-// taken with the first: a damaged file seldom has one alone.
+// What a damaged file missed, one line a note, each naming its line. Room for several notes is
+// taken with the first rather than grown note by note.
 void AddNote(std::string& notes, int index, std::string_view what) {
     constexpr std::size_t kRoomForNotes = 1024;
     if (notes.empty()) notes.reserve(kRoomForNotes);
