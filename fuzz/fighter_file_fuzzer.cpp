@@ -1,6 +1,7 @@
 // Fighter files as a player may have them on disk: any bytes. A file the reader takes must save
 // and read back to the same fighter; a refused one must leave the preview slot as it was; a search
-// must agree with a full read; relinking must keep everything but the picture's path.
+// of the bytes must agree with the game's reading of the file; relinking the bytes must keep
+// everything the game read but the picture's path.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -53,7 +54,13 @@ void PutEntries(std::string& out, const std::vector<ListEntry>& entries) {
 std::string PreviewFighter(const Game& game, bool withCommands = true) {
     const FighterTable& f = game.f;
     constexpr std::size_t p = kPreviewSlot;
-    std::string out = f.digitCode[p] + ' ' + f.weapon[p] + ' ' + f.accessory[p] + '\n';
+    std::string out;
+    out.reserve(512); // the whole text, taken once
+    for (const std::string* text : {&f.digitCode[p], &f.weapon[p], &f.accessory[p]}) {
+        out += *text;
+        out += ' ';
+    }
+    out += '\n';
     PutNumbers(out, {f.redSum[p], f.greenSum[p], f.blueSum[p], f.level[p], f.element[p], f.equippedKind[p],
                      f.longReach[p]});
     PutNumbers(out,
@@ -87,21 +94,27 @@ void FillPreview(Game& game) {
     game.form.Command[kPreviewSlot].entries = {{"前の技", 4}};
 }
 
-std::string Describe(const FighterRecord& r) {
-    std::string out;
-    for (const std::string& line : FieldLines(r.fighter, kPreviewSlot)) {
-        out += line;
-        out += ' ';
-    }
-    out += '\n';
-    PutEntries(out, r.items);
-    PutEntries(out, r.commands);
-    return out;
+// Two records hold the same fighter when their items, commands and saved fields agree; the
+// fields are compared as the lines a save writes.
+bool SameFighter(const FighterRecord& a, const FighterRecord& b) {
+    return a.items == b.items && a.commands == b.commands &&
+           FieldLines(a.fighter, kPreviewSlot) == FieldLines(b.fighter, kPreviewSlot);
 }
 
+// The game's full read came from the disk, the search from the bytes in memory: their agreeing
+// also shows that the game reads the file the parser was given.
 void CheckSearch(std::string_view bytes, const ParsedFighterFile& full) {
     const ParsedFighterFile search = ParseFighterFile(bytes, AnalysisMode::Search);
-    if (full.outcome.kind == FighterFileOutcome::Kind::Refused) return; // lines past 22 may refuse it
+    if (full.outcome.kind == FighterFileOutcome::Kind::Refused) {
+        // A search reads the first lines as a full read does, so it refuses a file for the reason
+        // a full parse of the bytes would; only a file it takes needs that parse (lines past 22
+        // may refuse it).
+        const bool searchRefused = search.outcome.kind == FighterFileOutcome::Kind::Refused;
+        const std::string parsed =
+            searchRefused ? search.outcome.message : ParseFighterFile(bytes).outcome.message;
+        Require(parsed == full.outcome.message, "a file the parser takes, the game takes");
+        return;
+    }
     Require(search.outcome.kind != FighterFileOutcome::Kind::Refused,
             "a search takes what a full read takes");
     const FighterTable& found = search.record.fighter;
@@ -128,27 +141,27 @@ void CheckRelink(std::string_view bytes, const ParsedFighterFile& full) {
         Require(again.outcome.kind == FighterFileOutcome::Kind::Read,
                 "a whole file stays whole when relinked");
     Require(again.record.picturePath == kNewPicture, "relinking names the new picture");
-    Require(Describe(again.record) == Describe(full.record), "relinking keeps everything but the path");
+    Require(SameFighter(again.record, full.record), "relinking keeps everything but the path");
 }
 
 // A refused file touches nothing of the preview, so one game serves every refusal, and the
 // preview it must leave is the same each time.
-void CheckRefusal(const std::string& path) {
+void CheckRefusal(const std::string& path, const ParsedFighterFile& full) {
     static test::TestGame shared;
     Game& game = shared.game;
     FillPreview(game);
     static const std::string untouched = PreviewFighter(game);
     game.f.filePath[kPreviewSlot] = path;
-    const FighterFileOutcome outcome = ReadFighterFile(game);
+    const FighterFileOutcome outcome = LoadFighterRecord(game, full);
     Require(outcome.kind == FighterFileOutcome::Kind::Refused, "a refused file is refused in the game");
     Require(PreviewFighter(game) == untouched, "a refused file leaves the preview as it was");
     Require(game.form.StatusPrev.text == outcome.message && !outcome.message.empty(),
             "a refused file says why");
 }
 
-// Reads the file into a fresh game's preview, enters it into slot 0 and saves it again: the saved
-// file must read back to the same fighter. The two games serve every input.
-void CheckReadAndSave(const std::string& path) {
+// Loads the file the game read into a fresh game's preview, enters it into slot 0 and saves it
+// again: the saved file must read back to the same fighter. The two games serve every input.
+void CheckReadAndSave(const std::string& path, const ParsedFighterFile& full) {
     static test::TestGame firstGame;
     static test::TestGame secondGame;
     const LentGame lentFirst{firstGame};
@@ -156,8 +169,7 @@ void CheckReadAndSave(const std::string& path) {
     test::TestGame& second = lentSecond.t;
     Game& game = lentFirst.t.game;
     game.f.filePath[kPreviewSlot] = path;
-    const FighterFileOutcome outcome = ReadFighterFile(game);
-    Require(outcome.kind != FighterFileOutcome::Kind::Refused, "a file the parser takes, the game takes");
+    const FighterFileOutcome outcome = LoadFighterRecord(game, full);
     // The staff rebuilds its holder's commands as it enters, and the save writes those: a staff
     // holder comes back with the commands it entered with, whatever the first file listed.
     const bool staff = game.f.weapon[kPreviewSlot] == kStaffEshiMesa;
@@ -187,15 +199,17 @@ void CheckReadAndSave(const std::string& path) {
 } // namespace
 } // namespace vk2::fuzz
 
+// The file is read once, from the disk, as the game reads it (ReadFighterFile is the reading and
+// the loading below, one after the other); the bytes themselves go to the search and the relink.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const vk2::ParsedFighterFile full = vk2::ParseFighterFile(bytes);
+    const std::string path = vk2::fuzz::WriteScratch("read.vk2", bytes);
+    const vk2::ParsedFighterFile full = vk2::ReadFighterRecord(path);
     vk2::fuzz::CheckSearch(bytes, full);
     vk2::fuzz::CheckRelink(bytes, full);
-    const std::string path = vk2::fuzz::WriteScratch("read.vk2", bytes);
     if (full.outcome.kind == vk2::FighterFileOutcome::Kind::Refused)
-        vk2::fuzz::CheckRefusal(path);
+        vk2::fuzz::CheckRefusal(path, full);
     else
-        vk2::fuzz::CheckReadAndSave(path);
+        vk2::fuzz::CheckReadAndSave(path, full);
     return 0;
 }

@@ -104,11 +104,14 @@ void AdvanceOnePass(Game& game) {
     }
 }
 
-// Time passes in jumps: a whole round of steps inside one tick, until someone may act.
+// Time passes in jumps: a whole round of steps inside one tick, until someone may act. Every pass
+// adds the same step to each gauge, so when the first pass moves none (nobody on the field, or
+// steps that wrap to nothing) the rest of the period would leave them as they are.
 void AdvanceTimeGauges(Game& game) {
+    const PerSlot<std::int16_t> start = game.f.timeGauge;
     for (int pass = 0; pass < kPassPeriod; ++pass) {
         AdvanceOnePass(game);
-        if (SomeoneMayAct(game)) return;
+        if (SomeoneMayAct(game) || (pass == 0 && game.f.timeGauge == start)) return;
     }
 }
 

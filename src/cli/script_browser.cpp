@@ -161,7 +161,7 @@ const std::string& PaintedPictures::encoded(int width, int height, Colour colour
     const auto key = std::tuple(width, height, colour);
     if (const auto found = files_.find(key); found != files_.end()) return found->second;
     if (files_.size() >= kMostKept) files_.clear();
-    return files_[key] = EncodePng(RgbImage(width, height, colour));
+    return files_[key] = EncodeSolidPng(width, height, colour);
 }
 
 void PaintCommand(Script& script, const Words& words) {

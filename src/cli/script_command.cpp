@@ -124,33 +124,34 @@ std::string ReadScriptFile(const std::string& path, std::string& text) {
     return problem;
 }
 
-constexpr std::string_view kBlanks = " \t\r\n";
+// Most characters are printable and leave at the first test.
+bool IsBlank(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' && (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n');
+}
 
 } // namespace
 
+// One pass over the characters: every line of a script is split, so this is on the runner's path.
 bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     words.clear();
-    const std::string_view text(line);
-    for (std::size_t i = text.find_first_not_of(kBlanks); i != std::string_view::npos && text[i] != '#';
-         i = text.find_first_not_of(kBlanks, i)) {
+    const std::size_t size = line.size();
+    for (std::size_t i = 0;;) {
+        while (i < size && IsBlank(line[i])) ++i;
+        if (i == size || line[i] == '#') return true;
         std::string& word = words.emplace_back();
         bool quoted = false;
-        // A word is a run of stretches: between quotes up to the closing one, outside them up to a
-        // blank or a quote.
-        while (i < text.size() && (quoted || kBlanks.find(text[i]) == std::string_view::npos)) {
-            if (text[i] == '"') {
-                quoted = !quoted;
-                ++i;
-                continue;
-            }
-            const std::size_t end =
-                std::min(quoted ? text.find('"', i) : text.find_first_of(" \t\r\n\"", i), text.size());
-            word.append(text.substr(i, end - i));
-            i = end;
+        // A word runs to the first blank outside quotes; the quotes themselves are left out.
+        std::size_t stretch = i;
+        for (; i < size && (quoted || !IsBlank(line[i])); ++i) {
+            if (line[i] != '"') continue;
+            word.append(line, stretch, i - stretch);
+            quoted = !quoted;
+            stretch = i + 1;
         }
+        word.append(line, stretch, i - stretch);
         if (quoted) return false;
     }
-    return true;
 }
 
 int RunScript(std::istream& text, const std::filesystem::path& folder, std::ostream& out, std::ostream& err) {

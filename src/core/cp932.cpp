@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "core/text.h"
+
 namespace vk2 {
 namespace {
 
@@ -17,29 +19,28 @@ class Iconv {
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
 
-    // Converts the whole input or reports where it stopped. A system without the converter
-    // refuses everything at offset 0 rather than passing bytes through unconverted.
-    Conversion run(std::string_view input) {
-        Conversion result;
-        if (!available()) return result;
-        // The three conversions map every ASCII byte to itself, and most lines of a file are
-        // ASCII only: such text needs no converter and no buffer.
+    // Converts the whole input into `out`, replacing what it held but keeping its storage, or
+    // reports where it stopped. A system without the converter refuses everything at offset 0
+    // rather than passing bytes through unconverted.
+    bool run(std::string_view input, std::string& out, std::size_t& badOffset) {
+        out.clear();
+        badOffset = 0;
+        if (!available()) return false;
+        // The two conversions map every ASCII byte to itself, and most lines of a file are
+        // ASCII only: such text needs no converter.
         if (!HasNonAscii(input)) {
-            result.ok = true;
-            result.text = input;
-            return result;
+            out = input;
+            return true;
         }
-        std::string text;
-        text.reserve(input.size());
-        result.ok = convert(input, result.badOffset, [&](std::string_view piece) { text += piece; });
-        if (result.ok) result.text = std::move(text);
-        return result;
+        const bool ok = convert(input, badOffset, [&](std::string_view piece) { out += piece; });
+        if (!ok) out.clear();
+        return ok;
     }
 
-    // Whether the whole input converts, without keeping what it converts to.
-    bool converts(std::string_view input) {
-        std::size_t badOffset = 0;
-        return available() && (!HasNonAscii(input) || convert(input, badOffset, [](std::string_view) {}));
+    Conversion run(std::string_view input) {
+        Conversion result;
+        result.ok = run(input, result.text, result.badOffset);
+        return result;
     }
 
   private:
@@ -81,11 +82,6 @@ Iconv& Cp932Encoder() {
     return encoder;
 }
 
-Iconv& Utf8Checker() {
-    thread_local Iconv checker("UTF-8", "UTF-8");
-    return checker;
-}
-
 // Length in bytes of the UTF-8 character that starts with this byte (1 for a stray byte).
 std::size_t Utf8Length(unsigned char lead) {
     if (lead >= 0xF0) return 4;
@@ -113,6 +109,11 @@ Conversion Cp932ToUtf8(std::string_view bytes) {
     return Cp932Decoder().run(bytes);
 }
 
+bool Cp932ToUtf8(std::string_view bytes, std::string& out) {
+    std::size_t badOffset = 0;
+    return Cp932Decoder().run(bytes, out, badOffset);
+}
+
 Conversion Utf8ToCp932(std::string_view text) {
     Conversion encoded = Cp932Encoder().run(text);
     if (!encoded.ok) return encoded;
@@ -124,7 +125,12 @@ Conversion Utf8ToCp932(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    return Utf8Checker().converts(bytes);
+    while (!bytes.empty()) {
+        const std::size_t length = Utf8SequenceLength(bytes);
+        if (length == 0) return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
 }
 
 bool HasNonAscii(std::string_view bytes) {

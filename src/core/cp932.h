@@ -20,13 +20,16 @@ struct Conversion {
 // Decodes CP932 bytes. A byte sequence that is not CP932 is refused, never replaced: callers say
 // which line was unreadable instead of showing a guess.
 Conversion Cp932ToUtf8(std::string_view bytes);
+// The same into `out`, whose storage is kept: a reader decoding line after line allocates once.
+// False, with `out` empty, when the bytes are not CP932.
+bool Cp932ToUtf8(std::string_view bytes, std::string& out);
 
 // Encodes UTF-8 text as CP932. A character CP932 cannot hold is refused, and so is one it would
 // only hold as a look-alike (¥ as a backslash, ‖ as ∥): reading such a file back would give a
 // different text, and for a path a different file.
 Conversion Utf8ToCp932(std::string_view text);
 
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
 // Whether any byte lies outside ASCII.

@@ -56,6 +56,8 @@ OrderedWork<LoadedPicture> ReadPictures(Game& game, const std::vector<const std:
         workers.read = [&game](const std::string& path) { return game.platform.loadPicture(path); };
         workers.count = 0;
     }
+    // A thread pays for itself only by reading beside another: a lone picture is read here.
+    if (paths.size() < 2) workers.count = 0;
     return OrderedWork<LoadedPicture>(
         paths.size(), workers.count,
         [&paths, read = std::move(workers.read)](std::size_t k) { return read(*paths[k]); });

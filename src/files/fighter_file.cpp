@@ -75,11 +75,14 @@ int FirstCommandLine() {
 // The last line a reading reaches: a search stops once it has the fields it needs.
 int LastLine(AnalysisMode mode) {
     if (mode != AnalysisMode::Search) return kLastReadLine;
-    int last = 0;
-    for (const FighterField& field : FighterFields())
-        if (field.file.line != 0 && PreviewField(field).in(kSearchField))
-            last = std::max(last, LastLineOf(field));
-    return last;
+    static const int lastSearched = [] {
+        int last = 0;
+        for (const FighterField& field : FighterFields())
+            if (field.file.line != 0 && PreviewField(field).in(kSearchField))
+                last = std::max(last, LastLineOf(field));
+        return last;
+    }();
+    return lastSearched;
 }
 
 // The field that holds `field` in `slot`: a candidate keeps in its level the base level it is saved with.
@@ -133,12 +136,15 @@ FighterLines SplitFighterFile(std::string_view bytes, int lastLine) {
     return file;
 }
 
-// Line `index` as UTF-8, or nothing with the reason the file is refused.
 std::string_view Raw(const FighterLines& file, int index) {
     return file.raw[static_cast<std::size_t>(index)];
 }
 
-std::optional<std::string> DecodeLine(const FighterLines& file, int index, std::string& refusal) {
+// Line `index` as UTF-8, or nothing with the reason the file is refused. The line is converted
+// into `decoded`, which a reading keeps from line to line so that its lines share one buffer; the
+// view returned lasts until the next line is decoded.
+std::optional<std::string_view> DecodeLine(const FighterLines& file, int index, std::string& decoded,
+                                           std::string& refusal) {
     const std::string_view raw = Raw(file, index);
     if (raw.size() > kMaxLineBytes) {
         refusal = LineLabel(index) + "が長すぎます。";
@@ -148,18 +154,29 @@ std::optional<std::string> DecodeLine(const FighterLines& file, int index, std::
         refusal = LineLabel(index) + "に文字でないデータがあります。";
         return std::nullopt;
     }
-    Conversion decoded;
-    if (file.utf8) {
-        decoded.ok = IsValidUtf8(raw);
-        decoded.text = raw;
-    } else {
-        decoded = Cp932ToUtf8(raw);
-    }
-    if (!decoded.ok) {
+    // An editor's UTF-8 copy and ASCII need no converting: such lines are read where they lie.
+    const bool converts = !file.utf8 && HasNonAscii(raw);
+    const bool ok = converts ? Cp932ToUtf8(raw, decoded) : !file.utf8 || IsValidUtf8(raw);
+    if (!ok) {
         refusal = LineLabel(index) + "に読めない文字があります。";
         return std::nullopt;
     }
-    return std::move(decoded.text);
+    return converts ? std::string_view(decoded) : raw;
+}
+
+// A heading and what follows it, a line each.
+void AddLine(std::string& message, std::string_view line) {
+    message += kCrLf;
+    message += line;
+}
+
+// What a damaged file missed, one line a note, each naming its line. Room for several notes is
+// taken with the first rather than grown note by note.
+void AddNote(std::string& notes, int index, std::string_view what) {
+    constexpr std::size_t kRoomForNotes = 1024;
+    if (notes.empty()) notes.reserve(kRoomForNotes);
+    AddLine(notes, LineLabel(index));
+    notes += what;
 }
 
 bool IsTerminator(std::string_view raw) {
@@ -180,21 +197,20 @@ bool IsDigitCode(std::string_view text) {
 // An item or command line: the entry's text followed by its code in two digits. A line that
 // cannot hold both is left out, and the note says so.
 // A digit is one byte, so two digits closing the line are its last two bytes.
-void ReadEntry(const std::string& line, int index, std::vector<ListEntry>& entries,
-               std::vector<std::string>& notes) {
-    const std::string_view code =
-        std::string_view(line).substr(line.size() - std::min<std::size_t>(line.size(), 2));
+void ReadEntry(std::string_view line, int index, std::vector<ListEntry>& entries, std::string& notes) {
+    const std::string_view code = line.substr(line.size() - std::min<std::size_t>(line.size(), 2));
     if (Len(line) < 3) {
-        notes.push_back(LineLabel(index) + "が短すぎます。");
+        AddNote(notes, index, "が短すぎます。");
     } else if (!IsDigits(code)) {
-        notes.push_back(LineLabel(index) + "の末尾２桁が数字ではありません。");
+        AddNote(notes, index, "の末尾２桁が数字ではありません。");
     } else {
-        entries.push_back({line.substr(0, line.size() - 2), (code[0] - '0') * 10 + (code[1] - '0')});
+        entries.push_back(
+            {std::string(line.substr(0, line.size() - 2)), (code[0] - '0') * 10 + (code[1] - '0')});
     }
 }
 
 // A number line, saturated into 0..highest; nothing when the line is no number.
-std::optional<std::int64_t> ReadNumber(const std::string& line, std::int64_t highest) {
+std::optional<std::int64_t> ReadNumber(std::string_view line, std::int64_t highest) {
     const std::optional<std::int64_t> value = ParseDecimal(line);
     if (!value) return std::nullopt;
     return std::clamp<std::int64_t>(*value, 0, highest);
@@ -202,7 +218,7 @@ std::optional<std::int64_t> ReadNumber(const std::string& line, std::int64_t hig
 
 // A text line. The weapon's empty line is bare hands; the medal gives 99 in every weapon whatever
 // the proficiency lines say, also where the file stops before them.
-bool ReadText(FighterTable& f, const FighterField& field, int index, const std::string& line,
+bool ReadText(FighterTable& f, const FighterField& field, int index, std::string_view line,
               std::string& refusal) {
     const void* member = field.address(f);
     if (member == &f.digitCode && !IsDigitCode(line)) {
@@ -210,14 +226,14 @@ bool ReadText(FighterTable& f, const FighterField& field, int index, const std::
         return false;
     }
     const bool bareHands = member == &f.weapon && line.empty();
-    field.setText(f, kPreviewSlot, bareHands ? std::string_view(kBareHands) : std::string_view(line));
+    field.setText(f, kPreviewSlot, bareHands ? std::string_view(kBareHands) : line);
     if (member == &f.accessory && line == kMedal) f.proficiency[kPreviewSlot].fill(kMedalProficiency);
     return true;
 }
 
 // A number line, or one byte of a field held one byte a line.
 bool ReadNumberLine(FighterTable& f, const FighterField& field, const FieldAtLine& at, int index,
-                    const std::string& line, std::string& refusal) {
+                    std::string_view line, std::string& refusal) {
     if (field.address(f) == &f.proficiency && f.accessory[kPreviewSlot] == kMedal) return true;
     const std::optional<std::int64_t> value = ReadNumber(line, at.field->file.highest);
     if (!value) {
@@ -233,9 +249,10 @@ bool ReadNumberLine(FighterTable& f, const FighterField& field, const FieldAtLin
 
 // Reads line `index` (1 to 100) into the record. Returns false, with the reason, when the line
 // shows that this is not a fighter file.
-bool ReadLine(FighterRecord& record, int index, const std::string& line, std::vector<std::string>& notes,
+bool ReadLine(FighterRecord& record, int index, std::string_view line, std::string& notes,
               std::string& refusal) {
     if (index <= kLastItemLine) {
+        if (index == 1) record.items.reserve(kLastItemLine); // the items are read one by one
         if (line != kNoItem) ReadEntry(line, index, record.items, notes);
         return true;
     }
@@ -249,39 +266,41 @@ bool ReadLine(FighterRecord& record, int index, const std::string& line, std::ve
     return ReadNumberLine(record.fighter, field, at, index, line, refusal);
 }
 
-// A heading and what follows it, a line each.
-void AddLine(std::string& message, std::string_view line) {
-    message += kCrLf;
-    message += line;
-}
-
-ParsedFighterFile Refused(const std::string& reason) {
+ParsedFighterFile Refused(std::string_view reason) {
     ParsedFighterFile parsed;
     parsed.outcome.kind = FighterFileOutcome::Kind::Refused;
-    parsed.outcome.message = kRefusedHeading;
-    AddLine(parsed.outcome.message, reason);
+    std::string& message = parsed.outcome.message;
+    message.reserve(kRefusedHeading.size() + kCrLf.size() + reason.size());
+    message = kRefusedHeading;
+    AddLine(message, reason);
     return parsed;
 }
 
-// Says what a damaged file missed, one note a line.
-FighterFileOutcome Loaded(const std::vector<std::string>& notes) {
+// Says what a damaged file missed, below a heading.
+FighterFileOutcome Loaded(const std::string& notes) {
     if (notes.empty()) return {FighterFileOutcome::Kind::Read, {}};
-    FighterFileOutcome outcome{FighterFileOutcome::Kind::Partial, std::string(kPartialHeading)};
-    for (const std::string& note : notes) AddLine(outcome.message, note);
-    return outcome;
+    return {FighterFileOutcome::Kind::Partial, std::string(kPartialHeading) + notes};
 }
 
-// The file's own text, as written: lines joined by CR LF inside one pair of quotes.
-std::string QuotedText(const std::vector<std::string>& lines) {
-    std::string text(kQuote);
-    for (const std::string& line : lines) text += line + std::string(kCrLf);
-    return text + std::string(kQuote) + std::string(kCrLf);
+// A file's own text, as written: lines ended by CR LF inside one pair of quotes. The text is
+// built in one string, the opening quote first.
+void AddTextLine(std::string& text, std::string_view line) {
+    text += line;
+    text += kCrLf;
+}
+
+void CloseQuotedText(std::string& text) {
+    text += kQuote;
+    text += kCrLf;
 }
 
 // An item or command entry as a line: its text and its code in two digits.
 std::string EntryLine(const ListEntry& entry) {
     const std::int64_t code = std::clamp<std::int64_t>(entry.number, 0, kLargestCode);
-    return entry.text + (code < 10 ? "0" : "") + Num(code);
+    std::string line = entry.text;
+    if (code < 10) line += '0';
+    line += Num(code);
+    return line;
 }
 
 // A field's line: its text, its number, or byte `at` of its bytes.
@@ -321,19 +340,20 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
     const int last = LastLine(mode);
     const FighterLines file = SplitFighterFile(bytes, last);
     if (!file.refusal.empty()) return Refused(file.refusal);
+    std::string decoded;
     std::string refusal;
     ParsedFighterFile parsed;
-    std::optional<std::string> path = DecodeLine(file, 0, refusal);
+    const std::optional<std::string_view> path = DecodeLine(file, 0, decoded, refusal);
     if (!path) return Refused(refusal);
-    parsed.record.picturePath = std::move(*path);
+    parsed.record.picturePath = *path;
 
-    std::vector<std::string> notes;
+    std::string notes;
     const int size = static_cast<int>(file.raw.size());
     const int firstCommand = FirstCommandLine();
     bool terminated = false;
     int index = 1;
     for (; index <= last && index < size && Raw(file, index) != kQuote; ++index) {
-        const std::optional<std::string> line = DecodeLine(file, index, refusal);
+        const std::optional<std::string_view> line = DecodeLine(file, index, decoded, refusal);
         if (!line) return Refused(refusal);
         if (index >= firstCommand && line->empty()) {
             terminated = true;
@@ -346,15 +366,15 @@ ParsedFighterFile ParseFighterFile(std::string_view bytes, AnalysisMode mode) {
     // file was cut short.
     const bool pastLimit = index > last;
     if (!terminated && !pastLimit && (index >= size || index < firstCommand)) {
-        notes.push_back(LineLabel(index) + "から先がありません。");
+        AddNote(notes, index, "から先がありません。");
     } else if (!terminated && pastLimit && mode == AnalysisMode::Full) {
         // The staff gives its holder every command as it enters, and a save writes them all: past
         // the last line read, a staff holder's file loses nothing.
         const bool staff = parsed.record.fighter.weapon[kPreviewSlot] == kStaffEshiMesa;
         if (index >= size)
-            notes.push_back(LineLabel(index) + "から先がありません。");
+            AddNote(notes, index, "から先がありません。");
         else if (!IsTerminator(Raw(file, index)) && !staff)
-            notes.push_back(LineLabel(index) + "から先のコマンドは読み込みません。");
+            AddNote(notes, index, "から先のコマンドは読み込みません。");
     }
     parsed.outcome = Loaded(notes);
     return parsed;
@@ -373,8 +393,11 @@ std::optional<std::string> ReadPicturePath(const std::string& fighterFile) {
     if (file.status != FileBytes::Status::Ok || file.truncated) return std::nullopt;
     const FighterLines lines = SplitFighterFile(file.bytes, 0);
     if (!lines.refusal.empty()) return std::nullopt;
+    std::string decoded;
     std::string refusal;
-    return DecodeLine(lines, 0, refusal);
+    const std::optional<std::string_view> path = DecodeLine(lines, 0, decoded, refusal);
+    if (!path) return std::nullopt;
+    return std::string(*path);
 }
 
 std::string RelinkFighterFile(const std::string& fighterFile, const std::string& picturePath) {
@@ -394,20 +417,25 @@ RelinkedFighterFile RelinkFighterText(std::string_view bytes, const std::string&
     // more empty line closes it even when the file was cut short inside its commands. A file cut
     // short before its commands stays cut where it was: an empty line there would stand for a
     // missing number and refuse the whole file.
-    std::vector<std::string> text{picturePath};
+    std::string quoted(kQuote);
+    quoted.reserve(bytes.size() + picturePath.size()); // the lines kept take about their bytes
+    AddTextLine(quoted, picturePath);
+    std::string decoded;
     std::string refusal;
     const int size = static_cast<int>(lines.raw.size());
     const int firstCommand = FirstCommandLine();
+    int kept = 1;
     for (int index = 1; index <= kLastReadLine && index < size && Raw(lines, index) != kQuote; ++index) {
-        std::optional<std::string> line = DecodeLine(lines, index, refusal);
+        const std::optional<std::string_view> line = DecodeLine(lines, index, decoded, refusal);
         if (!line) return {{}, "unreadable line " + Num(index)};
-        text.push_back(std::move(*line));
-        if (index >= firstCommand && text.back().empty()) break;
+        AddTextLine(quoted, *line);
+        ++kept;
+        if (index >= firstCommand && line->empty()) break;
     }
-    if (text.size() >= static_cast<std::size_t>(firstCommand)) text.emplace_back();
+    if (kept >= firstCommand) AddTextLine(quoted, {});
+    CloseQuotedText(quoted);
 
     // An editor's UTF-8 copy may hold characters CP932 lacks in any line, not only in the path.
-    const std::string quoted = QuotedText(text);
     Conversion encoded = EncodeFighterText(quoted);
     if (!encoded.ok)
         return {{},
@@ -435,23 +463,29 @@ std::string FighterFileTarget(std::string_view filePath) {
 std::optional<std::string> BuildFighterText(const Game& game, SlotIndex slot,
                                             const std::string& picturePath) {
     const auto s = static_cast<std::size_t>(slot);
-    std::vector<std::string> lines{picturePath};
+    std::string text(kQuote);
+    // A line break inside a name or a path would shift every line after it.
+    bool breaksLine = false;
+    const auto add = [&](std::string_view line) {
+        breaksLine = breaksLine || line.find_first_of("\r\n") != std::string_view::npos;
+        AddTextLine(text, line);
+    };
+    add(picturePath);
 
     const std::vector<ListEntry>& items = game.form.Item[s].entries;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kLastItemLine); ++i)
-        lines.push_back(i < items.size() ? EntryLine(items[i]) : std::string(kNoItem));
+        add(i < items.size() ? EntryLine(items[i]) : std::string(kNoItem));
 
-    for (std::string& line : FieldLines(game.f, slot)) lines.push_back(std::move(line));
+    for (const std::string& line : FieldLines(game.f, slot)) add(line);
 
     // The commands between the basic command and the four fixed ones are the fighter's own.
     const std::vector<ListEntry>& commands = game.form.Command[s].entries;
     if (commands.size() >= 6)
-        for (std::size_t i = 1; i + 4 < commands.size(); ++i) lines.push_back(EntryLine(commands[i]));
-    lines.emplace_back();
-    // A line break inside a name or a path would shift every line after it.
-    for (const std::string& line : lines)
-        if (line.find_first_of("\r\n") != std::string::npos) return std::nullopt;
-    return QuotedText(lines);
+        for (std::size_t i = 1; i + 4 < commands.size(); ++i) add(EntryLine(commands[i]));
+    add({});
+    if (breaksLine) return std::nullopt;
+    CloseQuotedText(text);
+    return text;
 }
 
 } // namespace vk2

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
@@ -157,58 +156,83 @@ std::array<Point, 6> AbilityPoints(const FighterTable& f) {
     }};
 }
 
-} // namespace
-
-void BoundaryFill(RgbImage& image, int x, int y, Colour fill, Colour boundary) {
-    // A span fill: each seed fills its whole row run, then seeds the runs above and below it.
-    std::vector<std::uint8_t> filled(static_cast<std::size_t>(image.width) *
-                                     static_cast<std::size_t>(image.height));
-    const auto index = [&](int px, int py) {
-        return static_cast<std::size_t>(py) * static_cast<std::size_t>(image.width) +
-               static_cast<std::size_t>(px);
-    };
-    const auto open = [&](int px, int py) {
-        return image.contains(px, py) && !filled[index(px, py)] && image.pixel(px, py) != boundary;
-    };
-    std::vector<std::pair<int, int>> seeds{{x, y}};
-    while (!seeds.empty()) {
-        const auto [sx, sy] = seeds.back();
-        seeds.pop_back();
-        if (!open(sx, sy)) continue;
-        int left = sx;
-        while (open(left - 1, sy)) --left;
-        int right = sx;
-        while (open(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) {
-            filled[index(px, sy)] = 1;
-            image.setPixel(px, sy, fill);
-        }
-        for (const int ny : {sy - 1, sy + 1}) {
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool here = open(px, ny);
-                if (here && !inRun) seeds.emplace_back(px, ny);
-                inRun = here;
-            }
-        }
-    }
-}
-
-RgbImage DrawChart(const Game& game) {
-    RgbImage image = ChartBackground();
+// Draws over `image` and keeps its memory: the chart box is drawn anew at every change of candidate.
+void DrawChartOver(RgbImage& image, const Game& game) {
+    image = ChartBackground();
     const Colour colour = game.form.ViewFrame[kPreviewSlot].borderColour;
     const auto points = AbilityPoints(game.f);
     for (std::size_t i = 0; i < points.size(); ++i)
         DrawLine(image, points[i], points[(i + 1) % points.size()], colour);
     BoundaryFill(image, kFillX, kFillY, colour, colour);
+}
+
+} // namespace
+
+void BoundaryFill(RgbImage& image, int x, int y, Colour fill, Colour boundary) {
+    if (!image.contains(x, y)) return;
+    // A span fill over the bytes: each seed fills its whole row run, then seeds the runs above and
+    // below it. A pixel painted in the boundary colour closes itself; another fill colour needs a
+    // mark per pixel, for the colour alone cannot tell a painted pixel from one that was so before.
+    const std::size_t width = static_cast<std::size_t>(image.width);
+    const std::size_t height = static_cast<std::size_t>(image.height);
+    std::uint8_t* const bytes = image.rgb.data();
+    std::vector<std::uint8_t> painted(fill == boundary ? 0 : width * height);
+    const std::uint8_t wallR = static_cast<std::uint8_t>(RedOf(boundary));
+    const std::uint8_t wallG = static_cast<std::uint8_t>(GreenOf(boundary));
+    const std::uint8_t wallB = static_cast<std::uint8_t>(BlueOf(boundary));
+    // One test per pixel rather than one per byte: the fill's cost is this test.
+    const auto open = [&](std::size_t i) {
+        const std::uint8_t* p = bytes + i * 3;
+        const bool wall = ((p[0] ^ wallR) | (p[1] ^ wallG) | (p[2] ^ wallB)) == 0;
+        return !wall && (painted.empty() || !painted[i]);
+    };
+    const auto paint = [&](std::size_t i) {
+        std::uint8_t* p = bytes + i * 3;
+        p[0] = static_cast<std::uint8_t>(RedOf(fill));
+        p[1] = static_cast<std::uint8_t>(GreenOf(fill));
+        p[2] = static_cast<std::uint8_t>(BlueOf(fill));
+        if (!painted.empty()) painted[i] = 1;
+    };
+    // Seeds are pixel indices.
+    std::vector<std::size_t> seeds{static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)};
+    while (!seeds.empty()) {
+        const std::size_t seed = seeds.back();
+        seeds.pop_back();
+        if (!open(seed)) continue;
+        const std::size_t row = seed / width * width;
+        std::size_t left = seed;
+        while (left > row && open(left - 1)) --left;
+        std::size_t right = seed;
+        while (right + 1 < row + width && open(right + 1)) ++right;
+        for (std::size_t i = left; i <= right; ++i) paint(i);
+        const auto seedRuns = [&](std::size_t next) {
+            bool inRun = false;
+            for (std::size_t i = next + (left - row); i <= next + (right - row); ++i) {
+                const bool here = open(i);
+                if (here && !inRun) seeds.push_back(i);
+                inRun = here;
+            }
+        };
+        if (row > 0) seedRuns(row - width);
+        if (row + width < width * height) seedRuns(row + width);
+    }
+}
+
+RgbImage DrawChart(const Game& game) {
+    RgbImage image;
+    DrawChartOver(image, game);
     return image;
 }
 
 // Without a candidate (none chosen yet, or one refused) the box shows the bare background: a shape
 // there would be left over from another file.
 void ShowChart(Game& game) {
-    game.form.Chart.source.image =
-        game.f.filePath[kPreviewSlot].empty() ? ChartBackground() : DrawChart(game);
+    RgbImage& box = game.form.Chart.source.image;
+    if (game.f.filePath[kPreviewSlot].empty()) {
+        box = ChartBackground();
+    } else {
+        DrawChartOver(box, game);
+    }
 }
 
 } // namespace vk2

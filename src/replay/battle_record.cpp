@@ -101,6 +101,12 @@ void WriteOutcome(const BattleOutcome& outcome, std::string& out) {
     out += "checksum " + Hex(outcome.checksum) + "\n";
 }
 
+// The controls and menus a record may name: a new game's, laid out once for every record read.
+const Form& NewGameForm() {
+    static const Form form;
+    return form;
+}
+
 // A refusal: the line it stands on (from 1) and what is wrong.
 struct Refusal {
     std::size_t line;
@@ -117,6 +123,7 @@ class Lines {
             throw Refusal{static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
                           "the record is cut short: its last line has no end"};
         text.remove_suffix(1);
+        lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
         std::size_t from = 0;
         while (true) {
             const std::size_t end = text.find('\n', from);
@@ -132,7 +139,7 @@ class Lines {
     bool next(std::string_view keyword) const {
         if (done()) return false;
         const std::string_view line = lines_[at_];
-        return line == keyword || StartsWith(line, std::string(keyword) + " ");
+        return line.starts_with(keyword) && (line.size() == keyword.size() || line[keyword.size()] == ' ');
     }
     // Takes the next line, which must start with `keyword`; the fields follow.
     void take(std::string_view keyword) {
@@ -266,7 +273,7 @@ void ReadStart(Lines& lines, BattleStart& start) {
     start.fieldEffectTurns = lines.number("the field effect's turns", 0, 255);
     start.fieldColour = lines.number<std::uint32_t>("the field colour", 0, UINT32_MAX);
     lines.finish();
-    const MenuBar menus = InitialMenuBar();
+    const MenuBar& menus = NewGameForm().menus;
     while (lines.next("checked")) {
         lines.take("checked");
         std::string name(lines.field("the menu item"));
@@ -281,7 +288,7 @@ void ReadStart(Lines& lines, BattleStart& start) {
 
 // Whether the event tables name the control: a record names no other.
 bool IsControlWithEvents(std::string_view name) {
-    const std::vector<std::string_view> names = ControlsWithEvents();
+    static const std::vector<std::string_view> names = ControlsWithEvents();
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -424,8 +431,7 @@ ReadOutcome ReadRecord(std::string_view text) {
         BattleRecord record;
         ReadHeader(lines, record);
         ReadStart(lines, record.start);
-        const Form form; // the controls and menus a record may name
-        while (lines.next("input")) ReadInput(lines, record, form);
+        while (lines.next("input")) ReadInput(lines, record, NewGameForm());
         while (lines.next("answer")) ReadAnswer(lines, record);
         ReadEnding(lines, record.outcome);
         lines.take(kLastLine);

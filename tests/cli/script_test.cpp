@@ -55,6 +55,8 @@ TEST(SplitWordsTest, BlanksQuotesAndComments) {
         {"fighter 1 back name=\"# not a comment\"", {"fighter", "1", "back", "name=# not a comment"}},
         {"# only a comment", {}},
         {"accessory=\"\"", {"accessory="}},
+        // Quoted stretches join the text around them; a '#' inside a word is text.
+        {"say a\"b c\"d x#y \"\" \"p\"\"q\"", {"say", "ab cd", "x#y", "", "pq"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words;

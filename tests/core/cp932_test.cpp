@@ -52,6 +52,18 @@ TEST(Cp932, RefusesBytesThatAreNotCp932AndSaysWhere) {
     }
 }
 
+// A reader decodes line after line into one buffer: each line replaces the last, and a line that
+// is not CP932 leaves nothing of the one before.
+TEST(Cp932, DecodesIntoABufferLineAfterLine) {
+    std::string line;
+    ASSERT_TRUE(Cp932ToUtf8("\x96\xF2\x91\x90\x96\xF2\x91\x90", line));
+    EXPECT_EQ(line, "薬草薬草");
+    ASSERT_TRUE(Cp932ToUtf8("ab", line));
+    EXPECT_EQ(line, "ab");
+    EXPECT_FALSE(Cp932ToUtf8("\x96\xF2\xA0", line));
+    EXPECT_TRUE(line.empty());
+}
+
 // Look-alikes would read back as other characters, and a path as another file.
 TEST(Cp932, RefusesCharactersItCannotHoldExactly) {
     struct Case {
@@ -78,6 +90,7 @@ TEST(Cp932, TellsWellFormedUtf8) {
     EXPECT_FALSE(IsValidUtf8("a\xC0\xAF"));        // overlong
     EXPECT_FALSE(IsValidUtf8("a\xED\xA0\x80"));    // a surrogate
     EXPECT_FALSE(IsValidUtf8("a\xE3\x81"));        // cut off
+    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80")); // beyond U+10FFFF
     EXPECT_FALSE(HasNonAscii("plain"));
     EXPECT_TRUE(HasNonAscii("素"));
 }

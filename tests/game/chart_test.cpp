@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "game/chart.h"
 #include "support/test_support.h"
 
@@ -94,6 +98,54 @@ TEST(BoundaryFill, StopsAtTheBoundaryColourOnly) {
         RgbImage copy = image;
         BoundaryFill(copy, x, y, kRed, kBlack);
         EXPECT_EQ(copy.rgb, image.rgb) << x << "," << y;
+    }
+}
+
+// The fill by its definition: every pixel 4-connected to the start through pixels not of the
+// boundary colour, found one pixel at a time.
+RgbImage FloodFilled(RgbImage image, int x, int y, Colour fill, Colour boundary) {
+    std::vector<bool> reached(static_cast<std::size_t>(image.width * image.height));
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        if (!image.contains(px, py) || image.pixel(px, py) == boundary) continue;
+        const std::size_t i = static_cast<std::size_t>(py * image.width + px);
+        if (reached[i]) continue;
+        reached[i] = true;
+        todo.insert(todo.end(), {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}});
+    }
+    for (int py = 0; py < image.height; ++py)
+        for (int px = 0; px < image.width; ++px)
+            if (reached[static_cast<std::size_t>(py * image.width + px)]) image.setPixel(px, py, fill);
+    return image;
+}
+
+TEST(BoundaryFill, PaintsWhatAPixelByPixelFloodReaches) {
+    // Random walls of varied density over images of varied shapes, filled in a colour of their own,
+    // in the boundary colour (as the chart is), and in a colour some pixels already have.
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + static_cast<int>(random() % 40);
+        const int height = 1 + static_cast<int>(random() % 40);
+        const unsigned density = random() % 70;
+        RgbImage image(width, height, kGround);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned roll = random() % 100;
+                if (roll < density)
+                    image.setPixel(x, y, kBlack);
+                else if (roll < density + 10)
+                    image.setPixel(x, y, kRed);
+            }
+        const int x = static_cast<int>(random() % static_cast<unsigned>(width + 2)) - 1;
+        const int y = static_cast<int>(random() % static_cast<unsigned>(height + 2)) - 1;
+        for (const Colour fill : {kWhite, kBlack, kRed}) {
+            RgbImage filled = image;
+            BoundaryFill(filled, x, y, fill, kBlack);
+            EXPECT_EQ(filled.rgb, FloodFilled(image, x, y, fill, kBlack).rgb)
+                << "round " << round << " from " << x << "," << y << " in " << fill;
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "picture/picture_files.h"
 #include "picture/picture_loader.h"
 #include "picture/picture_test_util.h"
+#include "picture/png_save.h"
 #include "support/test_support.h"
 
 namespace vk2 {
@@ -233,6 +236,17 @@ TEST(PngLoader, ReadingStopsAfterTheLastSampleRow) {
     ASSERT_EQ(cut.status, Status::Ok) << cut.error;
     EXPECT_EQ(cut.samples, whole.samples);
     EXPECT_EQ(LoadDisplayPicture(dir.file("cut.png")).error, "truncated or corrupt PNG data");
+}
+
+TEST(PngSave, APictureInOneColourEncodesAsItsImageDoes) {
+    // One pixel, one column, one row, odd sides, and rows as wide as a script may paint.
+    for (const auto& [width, height] : {std::pair{1, 1}, {1, 300}, {300, 1}, {257, 129}, {2000, 3}}) {
+        const Colour colour = Rgb(200, 30, width % 256);
+        EXPECT_EQ(EncodeSolidPng(width, height, colour), EncodePng(RgbImage(width, height, colour)))
+            << width << "x" << height;
+    }
+    EXPECT_EQ(EncodeSolidPng(0, 5, kWhite), "");
+    EXPECT_EQ(EncodeSolidPng(5, 0, kWhite), "");
 }
 
 } // namespace
