@@ -160,11 +160,14 @@ constexpr auto kLineRules = std::to_array<LineRule>({
     {33, 33, ReadSpeed},
 });
 
-std::optional<std::string> DecodeLine(std::string_view raw, bool utf8) {
-    if (raw.size() > kMaxLineBytes || HoldsControlBytes(raw)) return std::nullopt;
-    if (utf8) return IsValidUtf8(raw) ? std::optional<std::string>(raw) : std::nullopt;
-    Conversion decoded = Cp932ToUtf8(raw);
-    return decoded.ok ? std::optional<std::string>(std::move(decoded.text)) : std::nullopt;
+// The line as text in `text`, whose storage the lines share; false for a line that is unreadable
+// or longer than a path can be.
+bool DecodeLine(std::string_view raw, bool utf8, std::string& text) {
+    if (raw.size() > kMaxLineBytes || HoldsControlBytes(raw)) return false;
+    if (!utf8) return Cp932ToUtf8(raw, text);
+    if (!IsValidUtf8(raw)) return false;
+    text = raw;
+    return true;
 }
 
 void ReadLines(Game& game, std::string_view bytes, bool cutShort, SettingsOutcome& outcome) {
@@ -174,10 +177,12 @@ void ReadLines(Game& game, std::string_view bytes, bool cutShort, SettingsOutcom
     // file cut short loses is then its unfinished last one or one that is not read anyway.
     std::vector<std::string_view> lines = SplitLines(bytes, kSettingsLines + 1);
     if (cutShort && !lines.empty()) lines.pop_back(); // its end was not read
+    std::string text;
     for (const LineRule& rule : kLineRules) {
         for (int line = rule.first; line <= rule.last && line < static_cast<int>(lines.size()); ++line) {
-            const std::optional<std::string> text = DecodeLine(lines[static_cast<std::size_t>(line)], utf8);
-            if (!text || !rule.read(game, line, *text)) outcome.ignoredLines.push_back(line);
+            if (!DecodeLine(lines[static_cast<std::size_t>(line)], utf8, text) ||
+                !rule.read(game, line, text))
+                outcome.ignoredLines.push_back(line);
         }
     }
 }
