@@ -2,21 +2,13 @@
 
 #include <cstdio>
 
+#include "core/cp932.h"
 #include "core/text.h"
 
 namespace vk2::cli {
 
 std::string JsonLine(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-bool IsValidUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = Utf8SequenceLength(text);
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
 }
 
 std::string EscapedBytes(std::string_view text) {

@@ -17,7 +17,6 @@ std::string JsonLine(const Json& value);
 // The bytes of `text` with every byte that is not part of a valid UTF-8 sequence written as
 // \xNN, so that the exact bytes can be read back from valid text.
 std::string EscapedBytes(std::string_view text);
-bool IsValidUtf8(std::string_view text);
 
 // Sets "path", and "raw_path" (the escaped bytes) when the path is not valid UTF-8.
 void AddPath(Json& object, const std::string& path);
