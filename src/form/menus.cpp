@@ -88,6 +88,9 @@ void CopyItemWhenChanged(MenuItem& to, const MenuItem& from) {
 } // namespace
 
 MenuBar& MenuBar::operator=(const MenuBar& other) {
+    // Most battles leave the menus as they found them, and one comparison of the whole bar is
+    // cheaper than an item at a time.
+    if (menus == other.menus) return *this;
     if (menus.size() != other.menus.size()) {
         menus = other.menus;
         return *this;
