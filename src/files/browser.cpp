@@ -171,19 +171,28 @@ void ChangeDrive(Game& game, int index) {
     RefreshButtonsAfterMove(game);
 }
 
-bool MoveToFolder(Game& game, const std::string& folder) {
+namespace {
+
+// Shows the folder when it can be listed; otherwise changes nothing and says why it could not.
+FolderError ShowFolder(Game& game, const std::string& folder) {
     const FolderListing listing = ListBrowserFolder(game, folder);
-    if (listing.error != FolderError::None) return false;
+    if (listing.error != FolderError::None) return listing.error;
     ShowListing(game, folder, listing);
     game.form.Drive1.selected = DriveOf(game, folder);
     if (game.form.TFiles.visible) RunSearch(game);
     RefreshButtonsAfterMove(game);
-    return true;
+    return FolderError::None;
+}
+
+} // namespace
+
+bool MoveToFolder(Game& game, const std::string& folder) {
+    return ShowFolder(game, folder) == FolderError::None;
 }
 
 bool ChangeFolder(Game& game, const std::string& folder) {
-    if (MoveToFolder(game, folder)) return true;
-    const FolderError error = ListBrowserFolder(game, folder).error;
+    const FolderError error = ShowFolder(game, folder);
+    if (error == FolderError::None) return true;
     ShowError(game, error == FolderError::PathNotFound ? kPathNotFound : kErrorOccurred);
     RefreshButtonsAfterMove(game);
     return false;
