@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,7 @@ inline constexpr int kFillY = 70;
 struct Point {
     std::int64_t x;
     std::int64_t y;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // The hexagon's corners, clockwise from the top: HP, speed, defense, MP, spirit, attack.
@@ -156,14 +158,42 @@ std::array<Point, 6> AbilityPoints(const FighterTable& f) {
     }};
 }
 
-// Draws over `image` and keeps its memory: the chart box is drawn anew at every change of candidate.
-void DrawChartOver(RgbImage& image, const Game& game) {
+// A chart is the background, the hexagon's colour and its six points, nothing else.
+struct ChartShape {
+    Colour colour;
+    std::array<Point, 6> points;
+    friend bool operator==(const ChartShape&, const ChartShape&) = default;
+};
+
+void DrawShape(RgbImage& image, const ChartShape& shape) {
     image = ChartBackground();
-    const Colour colour = game.form.ViewFrame[kPreviewSlot].borderColour;
-    const auto points = AbilityPoints(game.f);
+    const auto& points = shape.points;
     for (std::size_t i = 0; i < points.size(); ++i)
-        DrawLine(image, points[i], points[(i + 1) % points.size()], colour);
-    BoundaryFill(image, kFillX, kFillY, colour, colour);
+        DrawLine(image, points[i], points[(i + 1) % points.size()], shape.colour);
+    BoundaryFill(image, kFillX, kFillY, shape.colour, shape.colour);
+}
+
+// Draws over `image` and keeps its memory: the chart box is drawn anew at every change of candidate.
+// The last few charts drawn are kept beside their shapes: stepping back and forth through a folder,
+// or clicking a file again, shows a chart already drawn, and the fill is most of a drawing.
+void DrawChartOver(RgbImage& image, const Game& game) {
+    struct KeptChart {
+        std::optional<ChartShape> shape;
+        RgbImage image;
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::array<KeptChart, kKept> kept;
+    thread_local std::size_t oldest = 0;
+    const ChartShape shape{game.form.ViewFrame[kPreviewSlot].borderColour, AbilityPoints(game.f)};
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptChart& k) { return k.shape == shape; });
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(oldest);
+        oldest = (oldest + 1) % kKept;
+        found->shape.reset();
+        DrawShape(found->image, shape);
+        found->shape = shape;
+    }
+    image = found->image;
 }
 
 } // namespace

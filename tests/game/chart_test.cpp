@@ -79,6 +79,21 @@ TEST_F(ChartTest, PointsFarOutsideTheBoxAreClipped) {
     EXPECT_GT(CountOf(chart, kRed), 0);
 }
 
+// Charts are kept once drawn: a chart asked for again, after others, is the one drawn first, and a
+// change of the colour or of one ability alone draws another.
+TEST_F(ChartTest, AChartAskedForAgainIsTheSameAndAnyChangeRedrawsIt) {
+    const RgbImage first = DrawChart(game);
+    SetAbilities(8000, 40, 100, 60, 60, 60, kBlack);
+    const RgbImage black = DrawChart(game);
+    SetAbilities(8000, 40, 100, 60, 80, 60, kRed);
+    const RgbImage faster = DrawChart(game);
+    SetAbilities(8000, 40, 100, 60, 60, 60, kRed);
+    EXPECT_EQ(DrawChart(game).rgb, first.rgb);
+    EXPECT_NE(black.rgb, first.rgb);
+    EXPECT_NE(faster.rgb, first.rgb);
+    EXPECT_EQ(CountOf(black, kBlack), CountOf(first, kRed));
+}
+
 TEST(BoundaryFill, StopsAtTheBoundaryColourOnly) {
     // A ring of boundary colour around (3, 3); a ground-coloured mark inside does not stop the fill.
     RgbImage image(7, 7, kGround);
