@@ -42,8 +42,11 @@ while read -r target dict max_len; do
   regressions=fuzz/regressions/$target
   mkdir -p "$corpus" "$regressions"
   log=$findings/$target.log
+  # A feature counts as rare up to 16 hits rather than 255: libFuzzer scans its list of rare features
+  # for every rare feature an input reaches, and a target that plays a whole game reaches thousands,
+  # so the longer list cost the script and fighter file targets a third or more of their time.
   options=(-max_total_time="$seconds" -max_len="$max_len" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1
-           -artifact_prefix="$findings/$target-")
+           -entropic_feature_frequency_threshold=16 -artifact_prefix="$findings/$target-")
   [ "$dict" = - ] || options+=(-dict="fuzz/dicts/$dict.dict")
   # New finds go to the first folder, the build tree's; the kept corpus is only read.
   inputs=("$corpus" "$seeds/$target" "$regressions")
