@@ -124,32 +124,31 @@ std::string ReadScriptFile(const std::string& path, std::string& text) {
     return problem;
 }
 
-// Most characters are printable and leave at the first test.
-bool IsBlank(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' && (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n');
-}
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kBlanksAndQuote = " \t\r\n\"";
 
 } // namespace
 
-// One pass over the characters: every line of a script is split, so this is on the runner's path.
+// Every line of a script is split, so this is on the runner's path: the string's own searches find
+// the ends of blanks, words and quotes.
 bool SplitWords(const std::string& line, std::vector<std::string>& words) {
     words.clear();
     const std::size_t size = line.size();
     for (std::size_t i = 0;;) {
-        while (i < size && IsBlank(line[i])) ++i;
+        i = std::min(line.find_first_not_of(kBlanks, i), size);
         if (i == size || line[i] == '#') return true;
         std::string& word = words.emplace_back();
         bool quoted = false;
         // A word runs to the first blank outside quotes; the quotes themselves are left out.
-        std::size_t stretch = i;
-        for (; i < size && (quoted || !IsBlank(line[i])); ++i) {
-            if (line[i] != '"') continue;
-            word.append(line, stretch, i - stretch);
+        while (i < size) {
+            const std::size_t stop =
+                std::min(quoted ? line.find('"', i) : line.find_first_of(kBlanksAndQuote, i), size);
+            word.append(line, i, stop - i);
+            i = stop;
+            if (i == size || line[i] != '"') break;
             quoted = !quoted;
-            stretch = i + 1;
+            ++i;
         }
-        word.append(line, stretch, i - stretch);
         if (quoted) return false;
     }
 }

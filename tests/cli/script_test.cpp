@@ -57,6 +57,11 @@ TEST(SplitWordsTest, BlanksQuotesAndComments) {
         {"accessory=\"\"", {"accessory="}},
         // Quoted stretches join the text around them; a '#' inside a word is text.
         {"say a\"b c\"d x#y \"\" \"p\"\"q\"", {"say", "ab cd", "x#y", "", "pq"}},
+        // Only space, tab, CR and LF part words: a NUL or a vertical tab is text.
+        {std::string("a\0b\vc d", 7), {std::string("a\0b\vc", 5), "d"}},
+        {"\"two words\"", {"two words"}},
+        {" \t ", {}},
+        {"", {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words;
