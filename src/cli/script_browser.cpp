@@ -134,9 +134,11 @@ std::string ScriptPath(const Script& script, const std::string& word) {
 }
 
 std::string ShownPath(const Script& script, const std::string& path) {
-    const std::string base = script.folder.lexically_normal().string();
-    if (path == base || path == base + "/") return ".";
-    if (!base.empty() && StartsWith(path, base + "/")) return path.substr(base.size() + 1);
+    const std::string& base = script.shownFolder();
+    if (!StartsWith(path, base)) return path;
+    const std::string_view rest = std::string_view(path).substr(base.size());
+    if (rest.empty() || rest == "/") return ".";
+    if (!base.empty() && rest.front() == '/') return path.substr(base.size() + 1);
     return path;
 }
 

@@ -16,6 +16,14 @@ void Script::reset(std::filesystem::path where) {
     folder = std::move(where);
 }
 
+const std::string& Script::shownFolder() const {
+    if (shownFolder_.empty() || shownFor_ != folder.native()) {
+        shownFolder_ = folder.lexically_normal().string();
+        shownFor_ = folder.native();
+    }
+    return shownFolder_;
+}
+
 std::int64_t ParseInteger(const std::string& word, std::int64_t lo, std::int64_t hi, std::string_view what) {
     std::int64_t value = 0;
     const char* end = word.data() + word.size();

@@ -70,6 +70,10 @@ struct Script {
     // (a fuzzer's) without laying out a new game for each.
     void reset(std::filesystem::path where);
 
+    // The folder, normalised, as printed paths are made relative to it: worked out once for each
+    // folder the script moves to, for a script prints paths line after line.
+    const std::string& shownFolder() const;
+
     ScratchFolder scratch;
     ScriptPlatform platform;
     ScriptedRandom random;
@@ -77,6 +81,10 @@ struct Script {
     std::filesystem::path folder; // relative paths in the script start here
     std::ostream& out;
     PaintedPictures painted;
+
+  private:
+    mutable std::string shownFor_; // the folder shownFolder_ was worked out for
+    mutable std::string shownFolder_;
 };
 
 // A path of the script: a relative one starts at the script's folder.
