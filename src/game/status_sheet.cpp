@@ -1,6 +1,8 @@
 #include "game/status_sheet.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/text.h"
@@ -14,73 +16,95 @@ namespace {
 
 inline constexpr int kWeakAffinity = 1;
 
-// A blank before numbers of up to four digits keeps the HP column aligned.
-std::string HpLine(std::int64_t maxHp) {
-    return "最大ＨＰ　" + std::string(maxHp > 9999 ? "" : " ") + Num(maxHp);
+// The sheets are appended line by line into one string: a sheet is built at every change of
+// candidate and of turn, and a string per piece cost more than the text itself.
+void AppendLine(std::string& text, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) text += piece;
+    text += kCrLf;
 }
 
-// The other abilities are two-digit columns; three digits push the blank out.
-std::string AbilityLine(std::string_view label, std::int64_t value, std::string_view shown) {
-    return std::string(label) + (value > 99 ? "" : " ") + std::string(shown);
+// The abilities are two-digit columns; three digits push the blank out.
+void AppendAbility(std::string& text, std::string_view label, std::int64_t value, std::string_view shown) {
+    AppendLine(text, {label, value > 99 ? "" : " ", shown});
 }
-std::string AbilityLine(std::string_view label, std::int64_t value) {
-    return AbilityLine(label, value, Num(value));
+void AppendAbility(std::string& text, std::string_view label, std::int64_t value) {
+    AppendAbility(text, label, value, Num(value));
 }
 
 std::string AbilityHalf(const FighterTable& f, SlotIndex s) {
-    // The blade that borrows its enemy's strength shows no attack of its own.
-    const std::string attackShown = f.weapon[s] == kSergenBlade ? "　？" : Num(f.attack[s]);
     std::string text;
-    for (const std::string& line : {
-             ElementName(f.element[s]) + "属性　レベル" + Num(f.level[s]),
-             std::string(),
-             HpLine(f.maxHp[s]),
-             AbilityLine("最大ＭＰ　　", f.maxMp[s]),
-             AbilityLine("攻撃力　　　", f.attack[s], attackShown),
-             AbilityLine("守備力　　　", f.defense[s]),
-             AbilityLine("すばやさ　　", f.speed[s]),
-             AbilityLine("精神力　　　", f.spirit[s]),
-         })
-        text += line + std::string(kCrLf);
+    AppendLine(text, {ElementName(f.element[s]), "属性　レベル", Num(f.level[s])});
+    AppendLine(text, {});
+    // A blank before numbers of up to four digits keeps the HP column aligned.
+    AppendLine(text, {"最大ＨＰ　", f.maxHp[s] > 9999 ? "" : " ", Num(f.maxHp[s])});
+    AppendAbility(text, "最大ＭＰ　　", f.maxMp[s]);
+    // The blade that borrows its enemy's strength shows no attack of its own.
+    AppendAbility(text, "攻撃力　　　", f.attack[s], f.weapon[s] == kSergenBlade ? "　？" : Num(f.attack[s]));
+    AppendAbility(text, "守備力　　　", f.defense[s]);
+    AppendAbility(text, "すばやさ　　", f.speed[s]);
+    AppendAbility(text, "精神力　　　", f.spirit[s]);
     return text;
 }
 
-std::string Weaknesses(const FighterTable& f, SlotIndex s) {
-    std::string names;
-    for (int i = 0; i < kElements; ++i)
-        if (f.affinity[s][i] == kWeakAffinity) names += ElementName(i + 1);
-    return names.empty() ? "なし" : names;
+void AppendWeaknesses(std::string& text, const FighterTable& f, SlotIndex s) {
+    bool any = false;
+    for (int i = 0; i < kElements; ++i) {
+        if (f.affinity[s][i] != kWeakAffinity) continue;
+        text += ElementName(i + 1);
+        any = true;
+    }
+    if (!any) text += "なし";
 }
 
-std::string EquipmentLines(const FighterTable& f, SlotIndex s) {
-    const std::string crlf(kCrLf);
-    const std::string indent = "　　　　";
+void AppendEquipment(std::string& text, const FighterTable& f, SlotIndex s) {
+    constexpr std::string_view indent = "　　　　";
     const std::string& weapon = f.weapon[s];
     const std::string& accessory = f.accessory[s];
-    if (weapon != kBareHands) return "装備　" + weapon + crlf + indent + accessory + crlf;
-    if (!accessory.empty()) return "装備　" + accessory + crlf + indent + crlf;
-    return "装備　なし" + crlf + crlf;
+    if (weapon != kBareHands) {
+        AppendLine(text, {"装備　", weapon});
+        AppendLine(text, {indent, accessory});
+    } else if (!accessory.empty()) {
+        AppendLine(text, {"装備　", accessory});
+        AppendLine(text, {indent});
+    } else {
+        AppendLine(text, {"装備　なし"});
+        AppendLine(text, {});
+    }
 }
 
 // Two characters per kind up to 99: " ×" for a kind that cannot be wielded, a blank before one digit.
-std::string ProficiencyCell(int p) {
-    if (p == 0) return " ×";
-    std::string cell = p < 10 ? " " : "";
-    return cell += Num(p);
+void AppendProficiency(std::string& text, int p) {
+    if (p == 0) {
+        text += " ×";
+        return;
+    }
+    if (p < 10) text += ' ';
+    text += Num(p);
 }
 
-std::string ProficiencyLines(const FighterTable& f, SlotIndex s) {
-    const auto p = [&](WeaponKind k) { return ProficiencyCell(f.proficiency[s][k]); };
-    const std::string crlf(kCrLf);
-    return "剣・刀　" + p(kSword) + "　　斧・槌　" + p(kAxe) + crlf +   //
-           "ナイフ　" + p(kKnife) + "　　杖・鞭　" + p(kStaff) + crlf + //
-           "拳・爪　" + p(kFist) + "　　弓・銃　" + p(kBowGun) + crlf + //
-           "槍・矛　" + p(kSpear);
+void AppendProficiencies(std::string& text, const FighterTable& f, SlotIndex s) {
+    const auto pair = [&](std::string_view left, WeaponKind a, std::string_view right, WeaponKind b) {
+        text += left;
+        AppendProficiency(text, f.proficiency[s][a]);
+        text += right;
+        AppendProficiency(text, f.proficiency[s][b]);
+        text += kCrLf;
+    };
+    pair("剣・刀　", kSword, "　　斧・槌　", kAxe);
+    pair("ナイフ　", kKnife, "　　杖・鞭　", kStaff);
+    pair("拳・爪　", kFist, "　　弓・銃　", kBowGun);
+    text += "槍・矛　";
+    AppendProficiency(text, f.proficiency[s][kSpear]);
 }
 
 std::string EquipmentHalf(const FighterTable& f, SlotIndex s) {
-    const std::string crlf(kCrLf);
-    return crlf + "弱点　" + Weaknesses(f, s) + crlf + EquipmentLines(f, s) + ProficiencyLines(f, s);
+    std::string text(kCrLf);
+    text += "弱点　";
+    AppendWeaknesses(text, f, s);
+    text += kCrLf;
+    AppendEquipment(text, f, s);
+    AppendProficiencies(text, f, s);
+    return text;
 }
 
 } // namespace
