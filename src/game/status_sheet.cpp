@@ -31,8 +31,12 @@ void AppendAbility(std::string& text, std::string_view label, std::int64_t value
     AppendAbility(text, label, value, Num(value));
 }
 
+// Room for a half's lines, so that appending them does not move the text as it grows.
+inline constexpr std::size_t kSheetHalfBytes = 320;
+
 std::string AbilityHalf(const FighterTable& f, SlotIndex s) {
     std::string text;
+    text.reserve(kSheetHalfBytes);
     AppendLine(text, {ElementName(f.element[s]), "属性　レベル", Num(f.level[s])});
     AppendLine(text, {});
     // A blank before numbers of up to four digits keeps the HP column aligned.
@@ -98,7 +102,9 @@ void AppendProficiencies(std::string& text, const FighterTable& f, SlotIndex s) 
 }
 
 std::string EquipmentHalf(const FighterTable& f, SlotIndex s) {
-    std::string text(kCrLf);
+    std::string text;
+    text.reserve(kSheetHalfBytes);
+    text += kCrLf;
     text += "弱点　";
     AppendWeaknesses(text, f, s);
     text += kCrLf;
