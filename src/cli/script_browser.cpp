@@ -47,9 +47,7 @@ std::string BrowserLines(Script& script) {
     const Form& form = script.game.form;
     std::string lines;
     const auto line = [&](std::string_view name, const std::string& value) {
-        for (const std::string_view piece : {std::string_view("browser "), name, std::string_view(" = "),
-                                             std::string_view(value), std::string_view("\n")})
-            lines += piece;
+        Append(lines, {"browser ", name, " = ", value, "\n"});
     };
     line("panel", Quoted(form.Scouting.caption));
     line("folder", Quoted(ShownPath(script, form.browserFolder)));

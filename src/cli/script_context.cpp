@@ -17,7 +17,7 @@ void Script::reset(std::filesystem::path where) {
 }
 
 const std::string& Script::shownFolder() const {
-    if (shownFolder_.empty() || shownFor_ != folder.native()) {
+    if (shownFor_ != folder.native()) {
         shownFolder_ = folder.lexically_normal().string();
         shownFor_ = folder.native();
     }

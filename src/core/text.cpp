@@ -97,4 +97,13 @@ std::string Num(std::int64_t n) {
     return Decimal(n, false);
 }
 
+void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) text += piece;
+}
+
+void AppendLine(std::string& text, std::initializer_list<std::string_view> pieces) {
+    Append(text, pieces);
+    text += kCrLf;
+}
+
 } // namespace vk2

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,10 @@ inline bool EndsWith(std::string_view s, std::string_view suffix) {
 inline constexpr std::string_view kCrLf = "\r\n";
 // The full-width space that pads names and sheet columns.
 inline constexpr std::string_view kWideSpace = "\u3000";
+
+// Appends the pieces in turn: text is built in place rather than joined from a string per piece.
+void Append(std::string& text, std::initializer_list<std::string_view> pieces);
+// Appends the pieces and a CR LF.
+void AppendLine(std::string& text, std::initializer_list<std::string_view> pieces);
 
 } // namespace vk2

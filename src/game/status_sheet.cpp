@@ -1,7 +1,6 @@
 #include "game/status_sheet.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,13 +15,6 @@ namespace {
 
 inline constexpr int kWeakAffinity = 1;
 
-// The sheets are appended line by line into one string: a sheet is built at every change of
-// candidate and of turn, and a string per piece cost more than the text itself.
-void AppendLine(std::string& text, std::initializer_list<std::string_view> pieces) {
-    for (const std::string_view piece : pieces) text += piece;
-    text += kCrLf;
-}
-
 // The abilities are two-digit columns; three digits push the blank out.
 void AppendAbility(std::string& text, std::string_view label, std::int64_t value, std::string_view shown) {
     AppendLine(text, {label, value > 99 ? "" : " ", shown});
@@ -31,7 +23,8 @@ void AppendAbility(std::string& text, std::string_view label, std::int64_t value
     AppendAbility(text, label, value, Num(value));
 }
 
-// Room for a half's lines, so that appending them does not move the text as it grows.
+// The sheets are appended line by line into one string, built at every change of candidate and of
+// turn; room for a half's lines, so that appending them does not move the text as it grows.
 inline constexpr std::size_t kSheetHalfBytes = 320;
 
 std::string AbilityHalf(const FighterTable& f, SlotIndex s) {
